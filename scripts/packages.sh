@@ -1,0 +1,23 @@
+# Shared by run.sh and test.sh: installs the Debian packages the game needs,
+# and only those that are missing, so a second run costs a dpkg query.
+# Usage: ensure_packages pkg...
+ensure_packages() {
+  local missing=()
+  local pkg
+  for pkg in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+  fi
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+QUORAVE_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libxkbcommon-dev
+                        fonts-ipafont-gothic fonts-liberation2)

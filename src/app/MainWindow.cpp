@@ -1,0 +1,113 @@
+#include "app/MainWindow.h"
+
+#include "app/Pictures.h"
+#include "game/SplitTimeTable.h"
+#include "game/StopwatchDisplay.h"
+#include "ui/Colors.h"
+#include "ui/Fonts.h"
+#include "ui/Geometry.h"
+#include "ui/Widgets.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QWindow>
+
+namespace quorave {
+
+namespace {
+
+QPushButton *pictureButton(QWidget *parent, const QString &name, const QRect &place, const QString &words,
+                           QSize pictureSize)
+{
+    QPushButton *button = makeButton(parent, name, QString(), place);
+    const QPixmap picture = captionPicture(words, pictureSize);
+    button->setIcon(QIcon(picture));
+    button->setIconSize(pictureSize);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, bgr(colors::darkGrey));
+    button->setPalette(palette);
+    return button;
+}
+
+} // namespace
+
+MainWindow::MainWindow(const GameServices &services, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("form1"));
+    setWindowTitle(QStringLiteral("QUORAVE"));
+    setWindowIcon(QIcon(windowIconPicture()));
+    setFont(namedFont(fonts::pGothic, 9));
+    setBackColor(this, bgr(colors::darkGrey));
+    setFixedSize(px(8865), px(5505));
+
+    m_settingsButton = pictureButton(this, QStringLiteral("Command1"), twipsRect(120, 120, 1935, 255),
+                                     QStringLiteral("入力設定"), QSize(47, 11));
+    m_coursesButton = pictureButton(this, QStringLiteral("Command2"), twipsRect(2160, 120, 1935, 255),
+                                    QStringLiteral("レベル設定"), QSize(50, 11));
+    connect(m_settingsButton, &QPushButton::clicked, this, &MainWindow::settingsRequested);
+    connect(m_coursesButton, &QPushButton::clicked, this, &MainWindow::coursesRequested);
+
+    QWidget *scoreFrame = makePanel(this, QStringLiteral("Frame3"), twipsRect(4200, 0, 2175, 375),
+                                    bgr(colors::darkGrey));
+    QLabel *score = makeLabel(scoreFrame, QStringLiteral("tokuten"), QStringLiteral("SCORE："),
+                              twipsRect(120, 150, 1815, 255), LabelStyle{bgr(colors::white)});
+
+    // The question panel: blue, under a desktop picture drawn unscaled from
+    // its top-left corner and clipped to the panel.
+    auto *picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setGeometry(twipsRect(120, 480, 6255, 2895));
+    setBackColor(picture, bgr(colors::blue));
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setPixmap(desktopPicture());
+
+    m_keyboardFrame = makePanel(this, QStringLiteral("Frame1"), twipsRect(120, 3360, 6255, 2055),
+                                bgr(colors::darkGrey));
+    QWidget *splitFrame = makePanel(this, QStringLiteral("Frame2"), twipsRect(6480, 0, 2295, 5415),
+                                    bgr(colors::darkGrey));
+
+    const QuestionPanel panel = QuestionPanel::build(picture);
+    m_stopwatch = std::make_unique<StopwatchDisplay>(picture);
+    m_splitTimes = std::make_unique<SplitTimeTable>(splitFrame);
+    m_game = new GameController(this, panel, *m_stopwatch, *m_splitTimes, score, services);
+    m_keyListeners.push_back(m_game);
+
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+}
+
+void MainWindow::addKeyListener(KeyListener *listener)
+{
+    m_keyListeners.insert(m_keyListeners.end() - 1, listener);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return false;
+    // Keys reach the window's native window first, once each, before Qt
+    // hands them to the focused widget.
+    if (watched != windowHandle() || !isEnabled())
+        return false;
+    const auto &key = static_cast<const QKeyEvent &>(*event);
+    if (type == QEvent::KeyPress) {
+        for (KeyListener *listener : m_keyListeners)
+            listener->keyPressed(key);
+    } else if (!key.isAutoRepeat()) {
+        // A held key repeats its press; only the real release counts.
+        for (KeyListener *listener : m_keyListeners)
+            listener->keyReleased(key);
+    }
+    return false;
+}
+
+} // namespace quorave

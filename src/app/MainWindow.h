@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/GameController.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+namespace quorave {
+
+class SplitTimeTable;
+class StopwatchDisplay;
+
+// The main window "QUORAVE": the question panel, the stopwatch, the
+// split-time table, the score and the keyboard panel. It sees every key
+// before the focused widget does and hands it to its key listeners.
+class MainWindow final : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(const GameServices &services, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    GameController &game() { return *m_game; }
+
+    // The keyboard panel frame, which the key caps fill.
+    QWidget *keyboardFrame() const { return m_keyboardFrame; }
+
+    // Listeners see keys in the order added, the game last.
+    void addKeyListener(KeyListener *listener);
+
+Q_SIGNALS:
+    void settingsRequested();   // Command1, the input settings
+    void coursesRequested();    // Command2, the course window
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QPushButton *m_settingsButton;
+    QPushButton *m_coursesButton;
+    QWidget *m_keyboardFrame;
+    std::unique_ptr<StopwatchDisplay> m_stopwatch;
+    std::unique_ptr<SplitTimeTable> m_splitTimes;
+    GameController *m_game;
+    std::vector<KeyListener *> m_keyListeners;
+};
+
+} // namespace quorave

@@ -1,0 +1,18 @@
+#pragma once
+
+class QKeyEvent;
+
+namespace quorave {
+
+// Something in the main window that reacts to keys. The main window hands
+// every press (auto-repeated ones included) and every real release to its
+// listeners in order, before the focused widget gets the key.
+class KeyListener
+{
+public:
+    virtual ~KeyListener() = default;
+    virtual void keyPressed(const QKeyEvent &event) = 0;
+    virtual void keyReleased(const QKeyEvent &event) = 0;
+};
+
+} // namespace quorave

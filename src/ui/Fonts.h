@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+namespace quorave {
+
+namespace fonts {
+// The faces the windows ask for by name.
+inline const QString pGothic = QStringLiteral("ＭＳ Ｐゴシック");
+inline const QString arial = QStringLiteral("Arial");
+inline const QString gothicE = QStringLiteral("HGｺﾞｼｯｸE");
+} // namespace fonts
+
+// Maps the faces above to fonts installed on this system. Call once, before
+// any window is built.
+void installFontSubstitutes();
+
+// A font by face name and point size. The heavy gothic face is drawn bold
+// whatever its substitute, as the face itself is a bold one.
+QFont namedFont(const QString &face, qreal pointSize, bool bold = false);
+
+} // namespace quorave
