@@ -60,6 +60,7 @@ MainWindow::MainWindow(const GameServices &services, QWidget *parent)
     // its top-left corner and clipped to the panel.
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setTextFormat(Qt::PlainText);
     picture->setGeometry(twipsRect(120, 480, 6255, 2895));
     setBackColor(picture, bgr(colors::blue));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,5 +1,6 @@
 #include "game/QuestionPanel.h"
 
+#include "game/AnswerBox.h"
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
 #include "ui/Geometry.h"
@@ -7,7 +8,6 @@
 #include "ui/Widgets.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace quorave {
@@ -68,15 +68,10 @@ QuestionPanel QuestionPanel::build(QWidget *picture)
                                 twipsRect(3120, 2160, 375, 270));
     panel.okButton->setFont(namedFont(fonts::pGothic, 8.25));
 
-    panel.answer = new QLineEdit(picture);
+    panel.answer = new AnswerBox(picture);
     panel.answer->setObjectName(QStringLiteral("Text1"));
     panel.answer->setGeometry(twipsRect(3600, 2160, 2175, 270));
     panel.answer->setEnabled(false);
-    // Answers are half-width Latin: keep any input method (a Japanese IME
-    // left on) away from the box.
-    panel.answer->setAttribute(Qt::WA_InputMethodEnabled, false);
-    panel.answer->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhPreferLatin | Qt::ImhNoPredictiveText
-                                      | Qt::ImhNoAutoUppercase);
     return panel;
 }
 

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 
 namespace quorave::testing {
@@ -72,11 +73,13 @@ public:
 
     // The arming timer's tick, then Space pressed and released. The
     // stopwatch is stopped afterwards: tests deliver its ticks by hand.
+    // Beeps are counted from here on.
     void startGame()
     {
         game().onArmingTick();
         click(Qt::Key_Space);
         game().stopwatchTimer()->stop();
+        beeper.take();
     }
 
     // Queues the draw of a course c slot.
@@ -84,6 +87,18 @@ public:
 
     // Types the target on screen into the answer box.
     void typeTarget() { answer()->setText(caption("Label78")); }
+
+    // Lap row 1..5, or 6 for the final row, as shown: "00,12,05".
+    QString lapRow(int row)
+    {
+        const auto *box = window->findChild<QWidget *>(QStringLiteral("Picture%1").arg(row + 1));
+        QList<QLabel *> labels = box->findChildren<QLabel *>();
+        std::sort(labels.begin(), labels.end(), [](QLabel *a, QLabel *b) { return a->x() < b->x(); });
+        QString text;
+        for (const QLabel *label : labels)
+            text += label->text();
+        return text;
+    }
 
     void ticks(int count)
     {
