@@ -6,6 +6,7 @@
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
 #include "ui/Geometry.h"
+#include "ui/TextPicture.h"
 #include "ui/Widgets.h"
 
 #include <QApplication>
@@ -22,7 +23,7 @@ QPushButton *pictureButton(QWidget *parent, const QString &name, const QRect &pl
                            QSize pictureSize)
 {
     QPushButton *button = makeButton(parent, name, QString(), place);
-    const QPixmap picture = captionPicture(words, pictureSize);
+    const QPixmap picture = textPicture(words, pictureSize, pictureYellow);
     button->setIcon(QIcon(picture));
     button->setIconSize(pictureSize);
     QPalette palette = button->palette();
@@ -88,6 +89,12 @@ MainWindow::~MainWindow()
 void MainWindow::addKeyListener(KeyListener *listener)
 {
     m_keyListeners.insert(m_keyListeners.end() - 1, listener);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    Q_EMIT closed();
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

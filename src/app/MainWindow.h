@@ -36,9 +36,11 @@ public:
 Q_SIGNALS:
     void settingsRequested();   // Command1, the input settings
     void coursesRequested();    // Command2, the course window
+    void closed();              // closing the main window ends the program
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QPushButton *m_settingsButton;

@@ -2,7 +2,6 @@
 
 #include "ui/Fonts.h"
 
-#include <QFontMetricsF>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -31,26 +30,6 @@ QPixmap windowIconPicture()
     p.end();
     // 256 colours, as a classic window icon.
     return QPixmap::fromImage(image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither));
-}
-
-QPixmap captionPicture(const QString &text, QSize size, const QColor &color)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    QFont font = namedFont(fonts::pGothic, 1, true);
-    // Largest pixel size at which the text fits the picture.
-    int pixelSize = size.height() + 2;
-    for (; pixelSize > 6; --pixelSize) {
-        font.setPixelSize(pixelSize);
-        if (QFontMetricsF(font).horizontalAdvance(text) <= size.width())
-            break;
-    }
-    p.setFont(font);
-    p.setPen(color);
-    p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
-    p.end();
-    return QPixmap::fromImage(image);
 }
 
 QPixmap desktopPicture()

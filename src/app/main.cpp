@@ -1,6 +1,5 @@
-#include "app/MainWindow.h"
+#include "app/Navigator.h"
 #include "catalogue/RandomSource.h"
-#include "catalogue/SentenceDraw.h"
 #include "catalogue/SpellingStore.h"
 #include "game/Beeper.h"
 #include "ui/Fonts.h"
@@ -10,13 +9,17 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The windows decide when the program ends: closing the main window, or
+    // the course window before there is a main window.
+    QApplication::setQuitOnLastWindowClosed(false);
     quorave::installFontSubstitutes();
 
     quorave::SystemBeeper beeper;
     quorave::TimeOfDayRandom random;
-    quorave::FixedCourse course;
     quorave::SpellingStore spellings;
-    quorave::MainWindow window({beeper, random, course, spellings});
-    window.show();
+    quorave::Navigator navigator(beeper, random, spellings);
+    QObject::connect(&navigator, &quorave::Navigator::programEnded, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    navigator.start();
     return app.exec();
 }

@@ -1,0 +1,88 @@
+#include "app/Navigator.h"
+
+#include "app/MainWindow.h"
+#include "courses/CourseWindow.h"
+
+#include <QScreen>
+
+namespace quorave {
+
+namespace {
+
+void showCentred(QWidget *window)
+{
+    if (const QScreen *screen = window->screen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+Navigator::Navigator(Beeper &beeper, RandomSource &random, SpellingStore &spellings)
+    : m_beeper(beeper)
+    , m_random(random)
+    , m_spellings(spellings)
+    , m_courseWindow(std::make_unique<CourseWindow>())
+{
+    connect(m_courseWindow.get(), &CourseWindow::confirmed, this, &Navigator::confirmCourse);
+    connect(m_courseWindow.get(), &CourseWindow::closeRequested, this, &Navigator::courseWindowCloseRequested);
+}
+
+Navigator::~Navigator() = default;
+
+void Navigator::start()
+{
+    m_courseWindow->setEnabled(true);
+    showCentred(m_courseWindow.get());
+}
+
+void Navigator::confirmCourse()
+{
+    if (!m_mainWindow) {
+        m_mainWindow = std::make_unique<MainWindow>(GameServices{m_beeper, m_random, *m_courseWindow, m_spellings});
+        m_mainWindow->setEnabled(false);
+        connect(m_mainWindow.get(), &MainWindow::coursesRequested, this, &Navigator::openCourseWindow);
+        connect(m_mainWindow.get(), &MainWindow::closed, this, &Navigator::endProgram);
+        m_mainWindow->setEnabled(true);
+        showCentred(m_mainWindow.get());
+    } else {
+        m_mainWindow->setEnabled(true);
+        m_mainWindow->show();
+        m_mainWindow->raise();
+        m_mainWindow->activateWindow();
+    }
+    m_courseWindow->hide();
+    m_courseWindow->setEnabled(false);
+}
+
+void Navigator::openCourseWindow()
+{
+    m_courseWindow->setEnabled(true);
+    m_courseWindow->show();
+    m_courseWindow->raise();
+    m_courseWindow->activateWindow();
+    m_mainWindow->setEnabled(false);
+}
+
+void Navigator::courseWindowCloseRequested()
+{
+    // At start-up the course window is the only window: closing it ends the
+    // program. Later, closing it must not strand a disabled main window, so
+    // it confirms the course chosen.
+    if (m_mainWindow)
+        confirmCourse();
+    else
+        endProgram();
+}
+
+void Navigator::endProgram()
+{
+    if (m_mainWindow)
+        m_mainWindow->hide();
+    m_courseWindow->hide();
+    Q_EMIT programEnded();
+}
+
+} // namespace quorave

@@ -1,0 +1,116 @@
+#include "courses/CourseWindow.h"
+
+#include "courses/CoursePictures.h"
+#include "ui/Colors.h"
+#include "ui/Fonts.h"
+#include "ui/Geometry.h"
+#include "ui/Widgets.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace quorave {
+
+namespace {
+
+struct CourseEntry {
+    Course course;
+    const char *buttonName;
+    int buttonTop;
+    const char *imageName;
+    const char16_t *description;
+};
+
+// In the order in which the shown picture is told: s, a, b, c.
+constexpr CourseEntry courseEntries[] = {
+    {Course::S, "Command1", 240, "s", u"30字以上の特別コースです。"},
+    {Course::A, "Command2", 840, "a", u"23～29字程度の単語です。"},
+    {Course::B, "Command3", 1440, "b", u"12～22字程度の単語です。"},
+    {Course::C, "Command4", 2040, "c", u"7～11字程度の簡単な単語です。"},
+};
+
+const CourseEntry &entryOf(Course course)
+{
+    return courseEntries[int(course)];
+}
+
+} // namespace
+
+CourseWindow::CourseWindow(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QString());
+    setFont(namedFont(fonts::pGothic, 9));
+    setBackColor(this, bgr(colors::darkGrey));
+    setFixedSize(px(5265), px(3165));
+
+    const QRect picturePlace = twipsRect(3480, 240, 1500, 1500);
+    for (const CourseEntry &entry : courseEntries) {
+        QPushButton *button = makeButton(this, QString::fromLatin1(entry.buttonName), QString(),
+                                         twipsRect(240, entry.buttonTop, 2775, 375));
+        const QPixmap words = rankButtonPicture(entry.course);
+        button->setIcon(QIcon(words));
+        button->setIconSize(words.size());
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Button, bgr(colors::darkGrey));
+        button->setPalette(palette);
+        connect(button, &QPushButton::clicked, this, [this, course = entry.course] { chooseCourse(course); });
+
+        // The invisible image that holds the course's picture.
+        auto *image = new QLabel(this);
+        image->setObjectName(QString::fromLatin1(entry.imageName));
+        image->setGeometry(picturePlace);
+        image->setPixmap(coursePicture(entry.course));
+        image->hide();
+        m_images[std::size_t(entry.course)] = image;
+    }
+
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("Picture1"));
+    m_picture->setGeometry(picturePlace);
+    m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setBackColor(m_picture, bgr(colors::black));
+
+    QPushButton *confirm = makeButton(this, QStringLiteral("Command5"), QStringLiteral("決　　定"),
+                                      twipsRect(3480, 1920, 1500, 375));
+    connect(confirm, &QPushButton::clicked, this, &CourseWindow::confirmed);
+
+    QWidget *frame = makePanel(this, QStringLiteral("Frame1"), twipsRect(240, 2520, 4815, 495),
+                               bgr(colors::darkGrey));
+    LabelStyle descriptionStyle{bgr(colors::white)};
+    descriptionStyle.alignment = Qt::AlignHCenter | Qt::AlignTop;
+    m_description = makeLabel(frame, QStringLiteral("Label2"), QString::fromUtf16(entryOf(Course::C).description),
+                              twipsRect(120, 220, 4695, 255), descriptionStyle);
+
+    // Course c at creation: its picture; the description already reads c's.
+    m_picture->setPixmap(m_images[std::size_t(Course::C)]->pixmap());
+}
+
+std::optional<Course> CourseWindow::currentCourse() const
+{
+    const qint64 shown = m_picture->pixmap().cacheKey();
+    for (const CourseEntry &entry : courseEntries) {
+        if (m_images[std::size_t(entry.course)]->pixmap().cacheKey() == shown)
+            return entry.course;
+    }
+    return std::nullopt;
+}
+
+void CourseWindow::chooseCourse(Course course)
+{
+    // The very picture the course's image holds, not a copy of its pixels.
+    m_picture->setPixmap(m_images[std::size_t(course)]->pixmap());
+    m_description->setText(QString::fromUtf16(entryOf(course).description));
+}
+
+void CourseWindow::closeEvent(QCloseEvent *event)
+{
+    // What the close box does depends on the other windows; the navigation
+    // decides, and hides or ends as it sees fit.
+    event->ignore();
+    Q_EMIT closeRequested();
+}
+
+} // namespace quorave

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "catalogue/SentenceDraw.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace quorave {
+
+// The course selection window: four course buttons, the current course's
+// picture and description, and the confirm button. The current course is
+// the course whose picture the window shows.
+class CourseWindow final : public QWidget, public CourseSource
+{
+    Q_OBJECT
+public:
+    explicit CourseWindow(QWidget *parent = nullptr);
+
+    // Which course's picture is shown, told by the picture itself; none
+    // when the shown picture is none of the courses' pictures.
+    std::optional<Course> currentCourse() const override;
+
+    void chooseCourse(Course course);
+
+    QLabel *picture() const { return m_picture; }
+
+Q_SIGNALS:
+    void confirmed();        // Command5
+    void closeRequested();   // the close box in the title bar
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QLabel *m_picture;                     // Picture1
+    QLabel *m_description;                 // Label2
+    std::array<QLabel *, 4> m_images{};    // s, a, b, c
+};
+
+} // namespace quorave
