@@ -30,6 +30,7 @@ struct Sentence {
     std::string_view romaji;              // template: {g} stands for the spelling of group g
     const StoredTargets *stored = nullptr;
 
+    // A slot without a sentence; the draw never shows one.
     bool isEmpty() const { return display.empty(); }
 };
 
@@ -44,6 +45,9 @@ struct CourseTable {
 // The table of a course, or nullptr where the course has no table.
 const CourseTable *courseTable(Course course);
 
+const CourseTable &courseSTable();
+const CourseTable &courseATable();
+const CourseTable &courseBTable();
 const CourseTable &courseCTable();
 
 } // namespace quorave

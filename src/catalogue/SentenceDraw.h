@@ -42,6 +42,10 @@ struct DrawnSentence {
 // Picks the slot for r in [0, 1): the integer part of N * r.
 int slotFor(double r, int slotCount);
 
+// Reseeds once and picks a slot that holds a sentence, each such slot equally
+// likely; -1 for a table without any sentence.
+int drawFilledSlot(const CourseTable &table, RandomSource &random);
+
 // Draws a sentence of the given course. Empty when there is no course.
 std::optional<DrawnSentence> drawFromCourse(std::optional<Course> course, const SpellingStore &store,
                                             RandomSource &random);
