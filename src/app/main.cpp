@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/SettingsNavigation.h"
 #include "catalogue/RandomSource.h"
 #include "catalogue/SentenceDraw.h"
 #include "catalogue/SpellingStore.h"
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     quorave::FixedCourse course;
     quorave::SpellingStore spellings;
     quorave::MainWindow window({beeper, random, course, spellings});
+    quorave::SettingsNavigation settings(window, spellings);
     window.show();
     return app.exec();
 }
