@@ -91,6 +91,23 @@ void MainWindow::addKeyListener(KeyListener *listener)
     m_keyListeners.insert(m_keyListeners.end() - 1, listener);
 }
 
+void MainWindow::suspendInput()
+{
+    m_focusBeforeSuspend = focusWidget();
+    setEnabled(false);
+}
+
+void MainWindow::resumeInput()
+{
+    setEnabled(true);
+    if (m_focusBeforeSuspend && m_focusBeforeSuspend->isEnabled())
+        m_focusBeforeSuspend->setFocus(Qt::OtherFocusReason);
+    m_focusBeforeSuspend = nullptr;
+    show();
+    raise();
+    activateWindow();
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);

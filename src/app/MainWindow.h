@@ -2,6 +2,7 @@
 
 #include "game/GameController.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -30,6 +31,12 @@ public:
     // The keyboard panel frame, which the key caps fill.
     QWidget *keyboardFrame() const { return m_keyboardFrame; }
 
+    // While another window is open the main window takes no input; its
+    // timers go on. Coming back gives the focus back to where it was, as
+    // disabling the window took it away.
+    void suspendInput();
+    void resumeInput();
+
     // Listeners see keys in the order added, the game last.
     void addKeyListener(KeyListener *listener);
 
@@ -50,6 +57,7 @@ private:
     std::unique_ptr<SplitTimeTable> m_splitTimes;
     GameController *m_game;
     std::vector<KeyListener *> m_keyListeners;
+    QPointer<QWidget> m_focusBeforeSuspend;
 };
 
 } // namespace quorave

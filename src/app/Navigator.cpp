@@ -1,7 +1,9 @@
 #include "app/Navigator.h"
 
 #include "app/MainWindow.h"
+#include "app/SettingsNavigation.h"
 #include "courses/CourseWindow.h"
+#include "settings/SettingsWindow.h"
 
 #include <QScreen>
 
@@ -30,7 +32,11 @@ Navigator::Navigator(Beeper &beeper, RandomSource &random, SpellingStore &spelli
     connect(m_courseWindow.get(), &CourseWindow::closeRequested, this, &Navigator::courseWindowCloseRequested);
 }
 
-Navigator::~Navigator() = default;
+Navigator::~Navigator()
+{
+    // The settings navigation refers to the main window: it goes first.
+    m_settings.reset();
+}
 
 void Navigator::start()
 {
@@ -45,13 +51,11 @@ void Navigator::confirmCourse()
         m_mainWindow->setEnabled(false);
         connect(m_mainWindow.get(), &MainWindow::coursesRequested, this, &Navigator::openCourseWindow);
         connect(m_mainWindow.get(), &MainWindow::closed, this, &Navigator::endProgram);
+        m_settings = std::make_unique<SettingsNavigation>(*m_mainWindow, m_spellings);
         m_mainWindow->setEnabled(true);
         showCentred(m_mainWindow.get());
     } else {
-        m_mainWindow->setEnabled(true);
-        m_mainWindow->show();
-        m_mainWindow->raise();
-        m_mainWindow->activateWindow();
+        m_mainWindow->resumeInput();
     }
     m_courseWindow->hide();
     m_courseWindow->setEnabled(false);
@@ -63,7 +67,7 @@ void Navigator::openCourseWindow()
     m_courseWindow->show();
     m_courseWindow->raise();
     m_courseWindow->activateWindow();
-    m_mainWindow->setEnabled(false);
+    m_mainWindow->suspendInput();
 }
 
 void Navigator::courseWindowCloseRequested()
@@ -79,6 +83,8 @@ void Navigator::courseWindowCloseRequested()
 
 void Navigator::endProgram()
 {
+    if (m_settings && m_settings->settingsWindow())
+        m_settings->settingsWindow()->hide();
     if (m_mainWindow)
         m_mainWindow->hide();
     m_courseWindow->hide();

@@ -12,6 +12,7 @@ namespace quorave {
 class Beeper;
 class CourseWindow;
 class MainWindow;
+class SettingsNavigation;
 
 // Which window exists, is shown and takes input when: the course window at
 // start-up, the main window from the first confirm, and the secondary
@@ -30,6 +31,8 @@ public:
     CourseWindow &courseWindow() { return *m_courseWindow; }
     // Null until the first confirm.
     MainWindow *mainWindow() { return m_mainWindow.get(); }
+    // Null until the first confirm.
+    SettingsNavigation *settings() { return m_settings.get(); }
 
 Q_SIGNALS:
     // The program is to end now: every window is already gone.
@@ -46,6 +49,7 @@ private:
     SpellingStore &m_spellings;
     std::unique_ptr<CourseWindow> m_courseWindow;
     std::unique_ptr<MainWindow> m_mainWindow;
+    std::unique_ptr<SettingsNavigation> m_settings;
 };
 
 } // namespace quorave
