@@ -13,9 +13,13 @@ namespace {
 
 void showCentred(QWidget *window)
 {
-    if (const QScreen *screen = window->screen())
-        window->move(screen->availableGeometry().center() - window->rect().center());
     window->show();
+    // Centred with its frame, which is known once the window is shown.
+    if (const QScreen *screen = window->screen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
     window->raise();
     window->activateWindow();
 }

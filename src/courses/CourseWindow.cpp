@@ -90,9 +90,12 @@ CourseWindow::CourseWindow(QWidget *parent)
 
 std::optional<Course> CourseWindow::currentCourse() const
 {
-    const qint64 shown = m_picture->pixmap().cacheKey();
+    // Same picture object: the same shared pixel data, not merely equal
+    // pixels (a pixmap made from a copy's image would even share the cache
+    // key).
+    const QPixmap shown = m_picture->pixmap();
     for (const CourseEntry &entry : courseEntries) {
-        if (m_images[std::size_t(entry.course)]->pixmap().cacheKey() == shown)
+        if (!shown.isNull() && m_images[std::size_t(entry.course)]->pixmap().handle() == shown.handle())
             return entry.course;
     }
     return std::nullopt;

@@ -7,7 +7,7 @@ Q_DECLARE_METATYPE(quorave::Course)
 
 // The main window drawing from the current course: its sentence, target,
 // display size and credit.
-class TestCourseWindow : public QObject
+class TestCoursePlay : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -18,7 +18,7 @@ private Q_SLOTS:
     void ampersandIsTyped();
 };
 
-void TestCourseWindow::drawsFromCurrentCourse_data()
+void TestCoursePlay::drawsFromCurrentCourse_data()
 {
     QTest::addColumn<Course>("course");
     QTest::addColumn<int>("slotCount");
@@ -36,7 +36,7 @@ void TestCourseWindow::drawsFromCurrentCourse_data()
     QTest::newRow("c") << Course::C << 42 << 0 << 20 << QStringLiteral("物の怪") << QStringLiteral("mononoke");
 }
 
-void TestCourseWindow::drawsFromCurrentCourse()
+void TestCoursePlay::drawsFromCurrentCourse()
 {
     QFETCH(Course, course);
     QFETCH(int, slotCount);
@@ -57,7 +57,7 @@ void TestCourseWindow::drawsFromCurrentCourse()
 }
 
 // A course chosen between two draws applies from the next one, size included.
-void TestCourseWindow::courseChangedBetweenDraws()
+void TestCoursePlay::courseChangedBetweenDraws()
 {
     GameWindowFixture f;
     f.course.setCourse(Course::S);
@@ -77,7 +77,7 @@ void TestCourseWindow::courseChangedBetweenDraws()
 
 // Course a's slot 18 has no sentence: a draw landing on it shows the next
 // value's sentence and credits that one only.
-void TestCourseWindow::emptySlotNeverShown()
+void TestCoursePlay::emptySlotNeverShown()
 {
     GameWindowFixture f;
     f.course.setCourse(Course::A);
@@ -106,7 +106,7 @@ void TestCourseWindow::emptySlotNeverShown()
 
 // "Windows & Macintosh" shows its ampersand as a character and must be typed
 // with it, its capitals and its spaces.
-void TestCourseWindow::ampersandIsTyped()
+void TestCoursePlay::ampersandIsTyped()
 {
     GameWindowFixture f;
     f.course.setCourse(Course::B);
@@ -132,5 +132,5 @@ void TestCourseWindow::ampersandIsTyped()
     QCOMPARE(int(f.counters().solvedCount), 1);
 }
 
-QTEST_MAIN(TestCourseWindow)
-#include "tst_course_window.moc"
+QTEST_MAIN(TestCoursePlay)
+#include "tst_course_play.moc"

@@ -1,0 +1,309 @@
+#include "app/MainWindow.h"
+#include "app/Navigator.h"
+#include "app/SettingsNavigation.h"
+#include "courses/CourseWindow.h"
+#include "settings/SettingsWindow.h"
+#include "support/CountingBeeper.h"
+#include "support/FakeRandom.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+using namespace quorave;
+using namespace quorave::testing;
+
+// Start-up, the moves between the three windows and the end of the program.
+class TestNavigation : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void startUp();
+    void confirmAtOncePlaysCourseC();
+    void chosenCourseIsPlayed();
+    void reopeningKeepsCourseAndGame();
+    void transitions_data();
+    void transitions();
+    void courseChosenDuringGameAppliesToNextDraw();
+    void closingMainWindowMidGameEnds();
+    void courseCloseBoxAtStartUpEnds();
+    void courseCloseBoxLaterConfirms();
+    void mainWindowLooks();
+};
+
+namespace {
+
+struct App {
+    App() : navigator(beeper, random, spellings) { navigator.start(); }
+
+    CourseWindow &courses() { return navigator.courseWindow(); }
+    MainWindow *main() { return navigator.mainWindow(); }
+    QWidget *settings()
+    {
+        return navigator.settings() ? navigator.settings()->settingsWindow() : nullptr;
+    }
+    void click(QWidget *window, const char *button)
+    {
+        auto *b = window->findChild<QPushButton *>(QString::fromLatin1(button));
+        QVERIFY2(b, button);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void confirm() { click(&courses(), "Command5"); }
+    QString description() { return courses().findChild<QLabel *>(QStringLiteral("Label2"))->text(); }
+
+    // "shown+enabled", "shown", "hidden" or "none" for each window, in the
+    // order course, main, settings.
+    QString states()
+    {
+        auto state = [](QWidget *w) -> QString {
+            if (!w)
+                return QStringLiteral("none");
+            if (!w->isVisible())
+                return QStringLiteral("hidden");
+            return w->isEnabled() ? QStringLiteral("shown+enabled") : QStringLiteral("shown");
+        };
+        return state(&courses()) + u' ' + state(main()) + u' ' + state(settings());
+    }
+
+    // Exactly one shown window is enabled.
+    bool invariantHolds()
+    {
+        int enabled = 0;
+        for (QWidget *w : {static_cast<QWidget *>(&courses()), static_cast<QWidget *>(main()), settings()})
+            enabled += w && w->isVisible() && w->isEnabled();
+        return enabled == 1;
+    }
+
+    void startGame()
+    {
+        main()->game().onArmingTick();
+        QTest::keyPress(main()->windowHandle(), Qt::Key_Space);
+        QTest::keyRelease(main()->windowHandle(), Qt::Key_Space);
+    }
+    QString mainCaption(const char *name) { return main()->findChild<QLabel *>(QString::fromLatin1(name))->text(); }
+
+    CountingBeeper beeper;
+    FakeRandom random;
+    SpellingStore spellings;
+    Navigator navigator;
+};
+
+} // namespace
+
+void TestNavigation::startUp()
+{
+    App app;
+    QCOMPARE(app.states(), QStringLiteral("shown+enabled none none"));
+    QVERIFY(app.courses().windowFlags().testFlag(Qt::Tool));
+    const QRect screen = app.courses().screen()->availableGeometry();
+    QVERIFY2((app.courses().frameGeometry().center() - screen.center()).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2 in %3x%4").arg(app.courses().geometry().x()).arg(app.courses().geometry().y()).arg(screen.width()).arg(screen.height())));
+    QCOMPARE(app.courses().currentCourse(), std::optional<Course>(Course::C));
+    // No window but the course window exists.
+    const auto windows = QApplication::topLevelWidgets();
+    for (const QWidget *w : windows) {
+        QVERIFY2(w->objectName() != QLatin1String("form1"), "main window created at start-up");
+        QVERIFY2(w->objectName() != QLatin1String("Form2"), "settings window created at start-up");
+    }
+}
+
+void TestNavigation::confirmAtOncePlaysCourseC()
+{
+    App app;
+    app.confirm();
+    QCOMPARE(app.states(), QStringLiteral("hidden shown+enabled none"));
+    QCOMPARE(app.description(), QStringLiteral("7～11字程度の簡単な単語です。"));
+    app.random.forceSlot(3, 42);
+    app.startGame();
+    QCOMPARE(app.mainCaption("Label76"), QStringLiteral("UFJ銀行"));
+    QCOMPARE(app.main()->findChild<QLabel *>(QStringLiteral("Label76"))->font().pointSize(), 20);
+}
+
+void TestNavigation::chosenCourseIsPlayed()
+{
+    App app;
+    app.click(&app.courses(), "Command2");
+    app.click(&app.courses(), "Command1");
+    app.confirm();
+    QCOMPARE(app.courses().currentCourse(), std::optional<Course>(Course::S));
+    auto *picture = app.courses().findChild<QLabel *>(QStringLiteral("Picture1"));
+    auto *s = app.courses().findChild<QLabel *>(QStringLiteral("s"));
+    QCOMPARE(picture->pixmap().handle(), s->pixmap().handle());
+    QCOMPARE(app.description(), QStringLiteral("30字以上の特別コースです。"));
+    app.random.forceSlot(13, 18);
+    app.startGame();
+    QCOMPARE(app.mainCaption("Label76"), QStringLiteral("木工用ボンドにばかり頼るなよ！"));
+    QCOMPARE(app.main()->findChild<QLabel *>(QStringLiteral("Label76"))->font().pointSize(), 12);
+}
+
+void TestNavigation::reopeningKeepsCourseAndGame()
+{
+    App app;
+    app.click(&app.courses(), "Command3");
+    app.confirm();
+    MainWindow *first = app.main();
+    app.startGame();
+    QVERIFY(first->game().stopwatchTimer()->isActive());
+
+    app.click(first, "Command2");
+    QCOMPARE(app.states(), QStringLiteral("shown+enabled shown none"));
+    QCOMPARE(app.courses().currentCourse(), std::optional<Course>(Course::B));
+    QCOMPARE(app.description(), QStringLiteral("12～22字程度の単語です。"));
+    // The game goes on behind the course window.
+    QVERIFY(first->game().stopwatchTimer()->isActive());
+
+    app.confirm();
+    QCOMPARE(app.main(), first);
+    QCOMPARE(app.states(), QStringLiteral("hidden shown+enabled none"));
+    QCOMPARE(first->game().counters().waitingForStart, flagFalse);
+    QVERIFY(first->game().stopwatchTimer()->isActive());
+    // The answer box has the focus again: typing goes on where it was.
+    QCOMPARE(first->focusWidget(), first->findChild<QLineEdit *>(QStringLiteral("Text1")));
+}
+
+// Each row: the steps taken from start-up, then the windows' states and
+// whether the program has ended.
+void TestNavigation::transitions_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("states");
+    QTest::addColumn<bool>("ended");
+
+    const QString playing = QStringLiteral("hidden shown+enabled none");
+    QTest::newRow("start") << QStringList{} << "shown+enabled none none" << false;
+    QTest::newRow("confirm") << QStringList{"confirm"} << playing << false;
+    QTest::newRow("settings")
+        << QStringList{"confirm", "main:Command1"} << "hidden shown shown+enabled" << false;
+    QTest::newRow("settings closed")
+        << QStringList{"confirm", "main:Command1", "settings:Command1"} << "hidden shown+enabled hidden" << false;
+    QTest::newRow("settings close box")
+        << QStringList{"confirm", "main:Command1", "settings:close"} << "hidden shown+enabled hidden" << false;
+    QTest::newRow("courses") << QStringList{"confirm", "main:Command2"} << "shown+enabled shown none" << false;
+    QTest::newRow("courses confirmed") << QStringList{"confirm", "main:Command2", "confirm"} << playing << false;
+    QTest::newRow("courses close box") << QStringList{"confirm", "main:Command2", "courses:close"} << playing
+                                       << false;
+    QTest::newRow("settings then courses")
+        << QStringList{"confirm", "main:Command1", "settings:Command1", "main:Command2", "confirm"} << "hidden shown+enabled hidden"
+        << false;
+    QTest::newRow("close box at start-up") << QStringList{"courses:close"} << "hidden none none" << true;
+    QTest::newRow("main closed") << QStringList{"confirm", "main:close"} << "hidden hidden none" << true;
+    QTest::newRow("main closed with settings open")
+        << QStringList{"confirm", "main:Command1", "main:close"} << "hidden hidden hidden" << true;
+}
+
+void TestNavigation::transitions()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, states);
+    QFETCH(bool, ended);
+
+    App app;
+    QSignalSpy end(&app.navigator, &Navigator::programEnded);
+    for (const QString &step : steps) {
+        if (step == QLatin1String("confirm"))
+            app.confirm();
+        else if (step == QLatin1String("courses:close"))
+            app.courses().close();
+        else if (step == QLatin1String("settings:close"))
+            app.settings()->close();
+        else if (step == QLatin1String("main:close"))
+            app.main()->close();
+        else if (step == QLatin1String("settings:Command1"))
+            app.click(app.settings(), "Command1");
+        else if (step.startsWith(QLatin1String("main:"))) {
+            // A disabled window takes no clicks; a click on it must change
+            // nothing, so only click buttons of an enabled main window.
+            if (app.main()->isEnabled())
+                app.click(app.main(), step.mid(5).toLatin1().constData());
+            else if (step == QLatin1String("main:close"))
+                app.main()->close();
+        }
+        if (end.isEmpty())
+            QVERIFY2(app.invariantHolds(), qPrintable(step + u' ' + app.states()));
+    }
+    QCOMPARE(app.states(), states);
+    QCOMPARE(end.count(), ended ? 1 : 0);
+}
+
+void TestNavigation::courseChosenDuringGameAppliesToNextDraw()
+{
+    App app;
+    app.confirm();
+    app.random.forceSlot(0, 42);
+    app.startGame();
+    QCOMPARE(app.mainCaption("Label78"), QStringLiteral("mononoke"));
+
+    app.click(app.main(), "Command2");
+    app.click(&app.courses(), "Command1");
+    app.confirm();
+    // The sentence on screen stays.
+    QCOMPARE(app.mainCaption("Label78"), QStringLiteral("mononoke"));
+
+    app.random.forceSlot(16, 18);
+    app.main()->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("mononoke"));
+    QTest::keyPress(app.main()->windowHandle(), Qt::Key_Return);
+    QCOMPARE(app.mainCaption("Label78"), QStringLiteral("abcdefghijklmnopqrstuvwxyz...japan!!"));
+    QCOMPARE(app.main()->findChild<QLabel *>(QStringLiteral("Label76"))->font().pointSize(), 12);
+}
+
+void TestNavigation::closingMainWindowMidGameEnds()
+{
+    App app;
+    app.confirm();
+    app.startGame();
+    QSignalSpy end(&app.navigator, &Navigator::programEnded);
+    QVERIFY(app.main()->close());
+    QCOMPARE(end.count(), 1);
+    QVERIFY(!app.main()->isVisible());
+    QVERIFY(!app.courses().isVisible());
+}
+
+void TestNavigation::courseCloseBoxAtStartUpEnds()
+{
+    App app;
+    QSignalSpy end(&app.navigator, &Navigator::programEnded);
+    app.courses().close();
+    QCOMPARE(end.count(), 1);
+    QVERIFY(!app.courses().isVisible());
+    QVERIFY(!app.main());
+}
+
+void TestNavigation::courseCloseBoxLaterConfirms()
+{
+    App app;
+    app.confirm();
+    app.click(app.main(), "Command2");
+    app.click(&app.courses(), "Command2");
+    QSignalSpy end(&app.navigator, &Navigator::programEnded);
+    app.courses().close();
+    QCOMPARE(end.count(), 0);
+    QCOMPARE(app.states(), QStringLiteral("hidden shown+enabled none"));
+    QCOMPARE(app.courses().currentCourse(), std::optional<Course>(Course::A));
+}
+
+void TestNavigation::mainWindowLooks()
+{
+    App app;
+    app.confirm();
+    MainWindow *w = app.main();
+    QVERIFY(w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!w->windowFlags().testFlag(Qt::Tool));
+    QVERIFY(w->windowIcon().availableSizes().contains(QSize(32, 32)));
+    QCOMPARE(w->windowIcon().pixmap(32, 32).toImage().format() == QImage::Format_Indexed8
+                 || w->windowIcon().pixmap(32, 32).toImage().colorCount() <= 256,
+             true);
+    QCOMPARE(w->findChild<QPushButton *>(QStringLiteral("Command1"))->iconSize(), QSize(47, 11));
+    QCOMPARE(w->findChild<QPushButton *>(QStringLiteral("Command2"))->iconSize(), QSize(50, 11));
+    QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Picture1"))->pixmap().size(), QSize(435, 192));
+}
+
+QTEST_MAIN(TestNavigation)
+#include "tst_navigation.moc"
