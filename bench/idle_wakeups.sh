@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Wake-ups per second of the game while it waits for Space (the Waiting
+# state), counted as the context switches of all its threads over a span.
+# Usage: bench/idle_wakeups.sh [build dir] [seconds]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+span=${2:-20}
+source scripts/packages.sh
+ensure_packages xvfb xauth xdotool
+
+export DISPLAY=:97
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; kill $game 2>/dev/null || true' EXIT
+sleep 1
+"$build/quorave" >/dev/null 2>&1 &
+game=$!
+sleep 2
+# Confirm the course: the course window is the only one, centred.
+read -r x y < <(xdotool search --onlyvisible --pid "$game" getwindowgeometry --shell %@ 2>/dev/null \
+  | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
+xdotool mousemove $((x + 282)) $((y + 140)) click 1
+sleep 2
+
+switches() {
+  local total=0 t v n
+  for t in /proc/"$game"/task/*/status; do
+    v=$(awk '/^voluntary_ctxt_switches/{print $2}' "$t")
+    n=$(awk '/^nonvoluntary_ctxt_switches/{print $2}' "$t")
+    total=$((total + v + n))
+  done
+  echo "$total"
+}
+before=$(switches)
+sleep "$span"
+after=$(switches)
+echo "threads: $(ls /proc/$game/task | wc -l)"
+echo "wake-ups while waiting for Space: $(( (after - before) )) in ${span} s = $(awk "BEGIN{printf \"%.2f\", ($after-$before)/$span}") per second"
