@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
 
 namespace quorave {
 
@@ -23,23 +25,86 @@ QColor buttonFace()
     return QApplication::palette().color(QPalette::Button);
 }
 
+// A key cap: a bordered label whose caption, if too wide, wraps after a
+// space even where the space leads the caption, as the tall Enter cap's
+// does ("Enter" below a blank first line).
+class CapLabel final : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        drawFrame(&painter);
+        const QRect area = contentsRect();
+        const QFontMetrics metrics = fontMetrics();
+        const QStringList lines = capLines(text(), metrics, area.width());
+        const int lineHeight = metrics.height();
+        int top = area.top() + (area.height() - lineHeight * int(lines.size())) / 2;
+        for (const QString &line : lines) {
+            style()->drawItemText(&painter, QRect(area.left(), top, area.width(), lineHeight), Qt::AlignCenter,
+                                  palette(), isEnabled(), line, foregroundRole());
+            top += lineHeight;
+        }
+    }
+};
+
+QString withoutTrailingSpace(QString text)
+{
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    return text;
+}
+
 } // namespace
+
+QStringList capLines(const QString &caption, const QFontMetrics &metrics, int width)
+{
+    QStringList lines;
+    QString line;
+    qsizetype start = 0;
+    while (start < caption.size()) {
+        // The next piece: a word and the white space after it.
+        qsizetype end = start;
+        while (end < caption.size() && !caption.at(end).isSpace())
+            ++end;
+        while (end < caption.size() && caption.at(end).isSpace())
+            ++end;
+        const QString piece = caption.mid(start, end - start);
+        if (!line.isEmpty() && metrics.horizontalAdvance(withoutTrailingSpace(line + piece)) > width) {
+            lines << withoutTrailingSpace(line);
+            line = piece;
+        } else {
+            line += piece;
+        }
+        start = end;
+    }
+    lines << withoutTrailingSpace(line);
+    return lines;
+}
 
 KeyboardPanel::KeyboardPanel(QWidget *frame, Beeper &beeper)
     : QObject(frame)
     , m_beeper(beeper)
 {
     setObjectName(QStringLiteral("keyboardPanel"));
-    LabelStyle style;
-    style.text = QApplication::palette().color(QPalette::WindowText);
-    style.alignment = Qt::AlignCenter;
+    const QColor windowText = QApplication::palette().color(QPalette::WindowText);
+    const QFont smallFont = namedFont(fonts::pGothic, smallFontSize);
     for (const KeyCap &key : keyCaps()) {
-        style.back = bgr(key.back);
-        style.font = key.smallFont ? std::optional<QFont>(namedFont(fonts::pGothic, smallFontSize)) : std::nullopt;
-        QLabel *label = makeLabel(frame, QStringLiteral("Label%1").arg(key.number), key.caption,
-                                  twipsRect(key.left, key.top, key.width, key.height), style);
+        QLabel *label = new CapLabel(frame);
+        label->setObjectName(QStringLiteral("Label%1").arg(key.number));
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignCenter);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
+        if (key.smallFont)
+            label->setFont(smallFont);
+        setTextColor(label, windowText);
+        setBackColor(label, bgr(key.back));
+        label->setGeometry(twipsRect(key.left, key.top, key.width, key.height));
+        setCaption(label, key.caption);
         m_caps[size_t(key.number - 1)] = label;
     }
 }

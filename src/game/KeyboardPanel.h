@@ -6,7 +6,10 @@
 
 #include <array>
 
+#include <QStringList>
+
 class QColor;
+class QFontMetrics;
 class QLabel;
 class QWidget;
 
@@ -39,5 +42,10 @@ private:
     Beeper &m_beeper;
     std::array<QLabel *, 66> m_caps{};
 };
+
+// The lines a cap shows its caption in: broken greedily after white space
+// where the caption is wider than the cap, white space at a line's end
+// dropped. A caption with no room to break stays on one line.
+QStringList capLines(const QString &caption, const QFontMetrics &metrics, int width);
 
 } // namespace quorave

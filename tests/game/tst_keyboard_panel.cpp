@@ -1,6 +1,8 @@
 #include "game/KeyCaps.h"
+#include "game/KeyboardPanel.h"
 #include "support/GameWindowFixture.h"
 #include "ui/Colors.h"
+#include "ui/Fonts.h"
 
 #include <QFrame>
 
@@ -93,6 +95,8 @@ private Q_SLOTS:
     void layout_data();
     void layout();
     void everyCap();
+    void captionLines_data();
+    void captionLines();
 };
 
 void TestKeyboardPanel::keys_data()
@@ -613,6 +617,35 @@ void TestKeyboardPanel::everyCap()
                             "英数|A|S|D|F|G|H|J|K|L|;|:|]|"
                             "Shift|Z|X|C|V|B|N|M|,|.|/|_|Shift|"
                             "Ctrl||Alt|無変||変換|カナ|Alt|||Ctrl"));
+}
+
+void TestKeyboardPanel::captionLines_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("widthOf");   // the cap is as wide as this text
+    QTest::addColumn<int>("extra");          // plus these pixels
+    QTest::addColumn<QStringList>("lines");
+
+    const QString enter = QStringLiteral("　 Enter");
+    QTest::newRow("enter, narrow cap") << enter << QStringLiteral("Enter") << 1
+                                       << QStringList{QString(), QStringLiteral("Enter")};
+    QTest::newRow("enter, wide cap") << enter << enter << 0 << QStringList{enter};
+    QTest::newRow("word too wide") << QStringLiteral("Shift") << QStringLiteral("Shi") << 0
+                                   << QStringList{QStringLiteral("Shift")};
+    QTest::newRow("two words") << QStringLiteral("ab cd") << QStringLiteral("ab c") << 0
+                               << QStringList{QStringLiteral("ab"), QStringLiteral("cd")};
+    QTest::newRow("empty") << QString() << QStringLiteral("x") << 0 << QStringList{QString()};
+}
+
+void TestKeyboardPanel::captionLines()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, widthOf);
+    QFETCH(int, extra);
+    QFETCH(QStringList, lines);
+
+    const QFontMetrics metrics(namedFont(fonts::pGothic, 9));
+    QCOMPARE(capLines(caption, metrics, metrics.horizontalAdvance(widthOf) + extra), lines);
 }
 
 QTEST_MAIN(TestKeyboardPanel)
