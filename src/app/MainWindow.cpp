@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/Pictures.h"
+#include "game/KeyboardPanel.h"
 #include "game/SplitTimeTable.h"
 #include "game/StopwatchDisplay.h"
 #include "ui/Colors.h"
@@ -77,6 +78,7 @@ MainWindow::MainWindow(const GameServices &services, QWidget *parent)
     m_splitTimes = std::make_unique<SplitTimeTable>(splitFrame);
     m_game = new GameController(this, panel, *m_stopwatch, *m_splitTimes, score, services);
     m_keyListeners.push_back(m_game);
+    addKeyListener(new KeyboardPanel(m_keyboardFrame, services.beeper));
 
     qApp->installEventFilter(this);
 }

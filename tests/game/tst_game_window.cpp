@@ -4,7 +4,8 @@ using namespace quorave;
 using namespace quorave::testing;
 
 // The game's choreography on a real main window: arming, start, judging,
-// split times, the end and the stopwatch, with beeps counted.
+// split times, the end and the stopwatch, with beeps counted. Every press
+// of Enter or Space also beeps once for its key cap.
 class TestGameWindow : public QObject
 {
     Q_OBJECT
@@ -136,7 +137,7 @@ void TestGameWindow::enterBeforeTheFirstGame()
     f.game().onArmingTick();
     f.press(Qt::Key_Return);
     QCOMPARE(f.score(), QStringLiteral("SCORE：0"));
-    QCOMPARE(f.beeper.take(), 0);
+    QCOMPARE(f.beeper.take(), 1);
     f.release(Qt::Key_Return);
     QCOMPARE(f.score(), QStringLiteral("SCORE：0"));
     QCOMPARE(int(f.counters().solvedCount), 0);
@@ -150,7 +151,7 @@ void TestGameWindow::spacePressAndRelease()
     f.forceSlot(2);
 
     f.press(Qt::Key_Space);
-    QCOMPARE(f.beeper.take(), 1);
+    QCOMPARE(f.beeper.take(), 2);
     QVERIFY(f.answer()->isEnabled());
     QVERIFY(!f.game().armingTimer()->isActive());
     for (const char *hidden : {"Label79", "Label80", "Label81", "Label82"})
@@ -187,7 +188,7 @@ void TestGameWindow::autoRepeatedSpace()
         f.sendKey(QEvent::KeyPress, Qt::Key_Space, 65, true);
     }
     // Each repeated press prepares again; the repeat's releases start nothing.
-    QCOMPARE(f.beeper.take(), 4);
+    QCOMPARE(f.beeper.take(), 8);
     QCOMPARE(f.counters().waitingForStart, flagTrue);
     QVERIFY(!f.game().stopwatchTimer()->isActive());
     f.sendKey(QEvent::KeyRelease, Qt::Key_Space, 65);
@@ -205,7 +206,7 @@ void TestGameWindow::correctAnswerFillsLapRow()
     f.typeTarget();
 
     f.press(Qt::Key_Return);
-    QCOMPARE(f.beeper.take(), 0);
+    QCOMPARE(f.beeper.take(), 1);
     QCOMPARE(f.answer()->text(), QString());
     QCOMPARE(int(f.counters().solvedCount), 1);
     QCOMPARE(f.caption("Label76"), QStringLiteral("モミアゲ"));
@@ -237,7 +238,7 @@ void TestGameWindow::wrongAnswerPenalty()
     f.answer()->setText(QStringLiteral("mononok"));
 
     f.press(Qt::Key_Return);
-    QCOMPARE(f.beeper.take(), 1);
+    QCOMPARE(f.beeper.take(), 2);
     QCOMPARE(f.answerColor(), QColor(255, 0, 0));
     QCOMPARE(f.answer()->text(), QStringLiteral("mononok"));
     QCOMPARE(f.score(), QStringLiteral("SCORE：400"));
@@ -251,7 +252,7 @@ void TestGameWindow::wrongAnswerPenalty()
     f.answer()->setText(QStringLiteral("mononoke"));
     f.forceSlot(1);
     f.press(Qt::Key_Return);
-    QCOMPARE(f.beeper.take(), 0);
+    QCOMPARE(f.beeper.take(), 1);
     QCOMPARE(f.score(), QStringLiteral("SCORE：400"));
     QCOMPARE(f.answerColor(), QColor(0, 0, 0));
     f.release(Qt::Key_Return);
@@ -266,10 +267,10 @@ void TestGameWindow::emptiedRedBoxStillCostsAtRelease()
     f.ticks(1);
     f.answer()->setText(QStringLiteral("x"));
     f.click(Qt::Key_Return);
-    QCOMPARE(f.beeper.take(), 1);
+    QCOMPARE(f.beeper.take(), 2);
     f.answer()->clear();
     f.press(Qt::Key_Return);
-    QCOMPARE(f.beeper.take(), 0);
+    QCOMPARE(f.beeper.take(), 1);
     QCOMPARE(f.score(), QStringLiteral("SCORE：200"));
     f.release(Qt::Key_Return);
     QCOMPARE(f.score(), QStringLiteral("SCORE：0"));
@@ -315,7 +316,7 @@ void TestGameWindow::typedSpaceDuringGameReachesTheBox()
     f.click(Qt::Key_Space);
     QCOMPARE(f.answer()->text(), QStringLiteral(" "));
     QCOMPARE(f.counters().waitingForStart, flagFalse);
-    QCOMPARE(f.beeper.take(), 0);
+    QCOMPARE(f.beeper.take(), 1);
 }
 
 void TestGameWindow::sixthAnswerEndsTheGame()
@@ -327,7 +328,7 @@ void TestGameWindow::sixthAnswerEndsTheGame()
         solveWithEnter(f);
     }
     QCOMPARE(f.caption("Label138"), QStringLiteral("6"));
-    QCOMPARE(f.beeper.take(), 0);
+    QCOMPARE(f.beeper.take(), 5);
     f.ticks(10);
     f.forceSlot(9);
     f.typeTarget();
@@ -337,7 +338,7 @@ void TestGameWindow::sixthAnswerEndsTheGame()
     f.game().stopwatchTimer()->start();
     f.release(Qt::Key_Return);
 
-    QCOMPARE(f.beeper.take(), 1);
+    QCOMPARE(f.beeper.take(), 2);  // the press's cap, then the end
     QCOMPARE(f.lapRow(6), QStringLiteral("00,05,09"));
     QVERIFY(!f.game().stopwatchTimer()->isActive());
     QVERIFY(!f.okButton()->isEnabled());
@@ -365,7 +366,7 @@ void TestGameWindow::repeatedEndStepsAfterTheEnd()
     const QString finalTime = f.caption("Label134") + f.caption("Label136");
     for (int i = 0; i < 3; ++i) {
         f.press(Qt::Key_Return);
-        QCOMPARE(f.beeper.take(), 0);
+        QCOMPARE(f.beeper.take(), 1);
         QCOMPARE(f.score(), score);
         f.release(Qt::Key_Return);
         QCOMPARE(f.beeper.take(), 1);
@@ -387,7 +388,7 @@ void TestGameWindow::newGameAfterTheEnd()
     QVERIFY(f.caption("Label104") != QStringLiteral("0") || f.caption("Label101") != QStringLiteral("0"));
     f.beeper.take();
     f.press(Qt::Key_Space);
-    QCOMPARE(f.beeper.take(), 1);
+    QCOMPARE(f.beeper.take(), 2);
     QCOMPARE(f.caption("Label138"), QStringLiteral("1"));
     f.release(Qt::Key_Space);
     QVERIFY(f.game().stopwatchTimer()->isActive());
@@ -457,7 +458,7 @@ void TestGameWindow::sixthOkSolveEndsAtTheNextRelease()
     QCOMPARE(f.counters().waitingForStart, flagFalse);
     f.beeper.take();
     f.click(Qt::Key_Return);
-    QCOMPARE(f.beeper.take(), 1);
+    QCOMPARE(f.beeper.take(), 2);
     QVERIFY(!f.answer()->isEnabled());
     QCOMPARE(f.counters().waitingForStart, flagTrue);
 }

@@ -1,0 +1,192 @@
+#include "game/KeyCaps.h"
+
+#include <QChar>
+#include <qnamespace.h>
+
+#include <array>
+#include <string_view>
+
+namespace quorave {
+
+namespace {
+
+using namespace keycaps;
+
+constexpr int capSize = 255;
+constexpr int capStep = 360;
+
+// The character and punctuation caps of a row stand 360 twips apart; the
+// caps of row r are numbered r, r + 4, r + 8, ... from left to right.
+struct CapRun {
+    int top;
+    int firstLeft;
+    std::u16string_view captions;
+};
+
+constexpr CapRun capRuns[] = {
+    {240, 720, u"1234567890-^\\"},
+    {600, 840, u"QWERTYUIOP@["},
+    {960, 960, u"ASDFGHJKL;:]"},
+    {1320, 1080, u"ZXCVBNM,./_"},
+};
+
+struct OtherCap {
+    int number;
+    std::u16string_view caption;
+    int left;
+    int top;
+    int width;
+    int height;
+    CapKind kind;
+    bool smallFont;
+    unsigned back;
+};
+
+constexpr OtherCap otherCaps[] = {
+    {52, u"半角", 240, 240, 375, capSize, CapKind::Inert, true, lightYellow},
+    {50, u"BS", 5640, 240, 375, capSize, CapKind::Action, false, lightGrey},
+    {53, u"Tab", 240, 600, 495, capSize, CapKind::Inert, false, lightYellow},
+    {51, u"　 Enter", 5520, 600, 495, 615, CapKind::Action, false, lightGrey},
+    {54, u"英数", 240, 960, 615, capSize, CapKind::Inert, true, lightYellow},
+    {55, u"Shift", 240, 1320, 735, capSize, CapKind::Inert, false, lightYellow},
+    {48, u"Shift", 5280, 1320, 735, capSize, CapKind::Inert, false, lightYellow},
+    {56, u"Ctrl", 240, 1680, 495, capSize, CapKind::Inert, false, lightPink},
+    {57, u"", 840, 1680, 375, capSize, CapKind::Inert, false, lightPink},
+    {58, u"Alt", 1320, 1680, 375, capSize, CapKind::Inert, false, lightPink},
+    {59, u"無変", 1800, 1680, 495, capSize, CapKind::Inert, true, lightPink},
+    {60, u"", 2400, 1680, 975, capSize, CapKind::Action, false, lightGrey},
+    {61, u"変換", 3480, 1680, 495, capSize, CapKind::Inert, true, lightPink},
+    {62, u"カナ", 4080, 1680, 375, capSize, CapKind::Inert, true, lightPink},
+    {63, u"Alt", 4560, 1680, capSize, capSize, CapKind::Inert, false, lightPink},
+    {64, u"", 4920, 1680, capSize, capSize, CapKind::Inert, false, lightPink},
+    {65, u"", 5280, 1680, capSize, capSize, CapKind::Inert, false, lightPink},
+    {66, u"Ctrl", 5640, 1680, 375, capSize, CapKind::Inert, false, lightPink},
+};
+
+QString toQString(std::u16string_view text)
+{
+    return QString(reinterpret_cast<const QChar *>(text.data()), qsizetype(text.size()));
+}
+
+std::vector<KeyCap> buildCaps()
+{
+    std::vector<KeyCap> caps(count);
+    for (int row = 0; row < int(std::size(capRuns)); ++row) {
+        const CapRun &run = capRuns[row];
+        for (int i = 0; i < int(run.captions.size()); ++i) {
+            const char16_t c = run.captions[size_t(i)];
+            const bool character = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z');
+            const int number = row + 1 + 4 * i;
+            caps[size_t(number - 1)] = KeyCap{number, QString(QChar(c)), run.firstLeft + capStep * i, run.top,
+                                              capSize, capSize,
+                                              character ? CapKind::Character : CapKind::Punctuation, false,
+                                              character ? lightGrey : lightBlue};
+        }
+    }
+    for (const OtherCap &cap : otherCaps) {
+        caps[size_t(cap.number - 1)] = KeyCap{cap.number, toQString(cap.caption), cap.left, cap.top, cap.width,
+                                              cap.height, cap.kind, cap.smallFont, cap.back};
+    }
+    return caps;
+}
+
+// Cap number by the character on it; 0 where no cap shows that character.
+using CharTable = std::array<unsigned char, 128>;
+
+CharTable buildCharTable()
+{
+    CharTable table{};
+    for (int row = 0; row < int(std::size(capRuns)); ++row) {
+        const std::u16string_view captions = capRuns[row].captions;
+        for (int i = 0; i < int(captions.size()); ++i)
+            table[captions[size_t(i)]] = static_cast<unsigned char>(row + 1 + 4 * i);
+    }
+    return table;
+}
+
+const CharTable &charTable()
+{
+    static const CharTable table = buildCharTable();
+    return table;
+}
+
+// X keycodes of the keys with caps, as a run of consecutive codes each.
+struct ScanRun {
+    quint32 first;
+    std::u16string_view keys;
+};
+
+constexpr ScanRun scanRuns[] = {
+    {10, u"1234567890-^"},   // 1..0, minus, ^
+    {24, u"QWERTYUIOP@["},   // Q..P, @, [
+    {38, u"ASDFGHJKL;:"},    // A..L, ;, :
+    {51, u"]ZXCVBNM,./"},    // ] (US backslash), Z..M, comma, period, slash
+    {97, u"_"},              // ro, right of slash
+    {132, u"\\"},            // yen, right of ^
+};
+
+constexpr quint32 scanBackspace = 22;
+constexpr quint32 scanReturn = 36;
+constexpr quint32 scanSpace = 65;
+constexpr quint32 scanKeypadEnter = 104;
+
+using ScanTable = std::array<unsigned char, 256>;
+
+ScanTable buildScanTable()
+{
+    ScanTable table{};
+    for (const ScanRun &run : scanRuns) {
+        for (size_t i = 0; i < run.keys.size(); ++i)
+            table[run.first + i] = charTable()[run.keys[i]];
+    }
+    table[scanBackspace] = backspace;
+    table[scanReturn] = enter;
+    table[scanKeypadEnter] = enter;
+    table[scanSpace] = space;
+    return table;
+}
+
+// Shifted symbols of a Japanese layout and the keys that type them.
+constexpr std::u16string_view jisShifted = u"!\"#$%&'()=~|`{+*}<>?";
+constexpr std::u16string_view jisUnshifted = u"123456789-^\\@[;:],./";
+
+} // namespace
+
+const std::vector<KeyCap> &keyCaps()
+{
+    static const std::vector<KeyCap> caps = buildCaps();
+    return caps;
+}
+
+int capForScanCode(quint32 scanCode)
+{
+    static const ScanTable table = buildScanTable();
+    return scanCode < table.size() ? table[scanCode] : 0;
+}
+
+int capForQtKey(int key, bool keypad)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return enter;
+    if (keypad)
+        return 0;
+    switch (key) {
+    case Qt::Key_Backspace:
+        return backspace;
+    case Qt::Key_Space:
+        return space;
+    case Qt::Key_yen:
+        return charTable()[u'\\'];
+    default:
+        break;
+    }
+    if (key <= 0 || key >= 128)
+        return 0;
+    // Qt keys of printable ASCII are their (upper-case) character codes.
+    char16_t c = char16_t(key);
+    if (const size_t shifted = jisShifted.find(c); shifted != std::u16string_view::npos)
+        c = jisUnshifted[shifted];
+    return charTable()[c];
+}
+
+} // namespace quorave

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+namespace quorave {
+
+// What a key cap of the on-screen keyboard does.
+enum class CapKind {
+    Character,    // "0".."9", "A".."Z": lit while held
+    Punctuation,  // beeps when its key comes up
+    Action,       // BS, Enter and the Space bar: lit while held
+    Inert,        // decoration
+};
+
+// One cap of the on-screen keyboard: the label `Label<number>`, in twips
+// within the keyboard frame.
+struct KeyCap {
+    int number;
+    QString caption;
+    int left;
+    int top;
+    int width;
+    int height;
+    CapKind kind;
+    bool smallFont;
+    unsigned back;   // initial back colour, &H00BBGGRR&
+};
+
+namespace keycaps {
+inline constexpr int count = 66;
+inline constexpr int backspace = 50;
+inline constexpr int enter = 51;
+inline constexpr int space = 60;
+
+inline constexpr unsigned lightGrey = 0xC0C0C0;
+inline constexpr unsigned lightBlue = 0xFFC0C0;
+inline constexpr unsigned lightYellow = 0xC0FFFF;
+inline constexpr unsigned lightPink = 0xFFC0FF;
+} // namespace keycaps
+
+// The 66 caps, ordered by number (Label1 first).
+const std::vector<KeyCap> &keyCaps();
+
+// The cap of the key with this native scan code (the X keycode: evdev code
+// plus 8, keys placed as on a Japanese keyboard), or 0 for a key that has
+// no cap to react.
+int capForScanCode(quint32 scanCode);
+
+// The cap of a key known only by its Qt key, for platforms that give no
+// scan code. Keypad keys other than Enter have no cap. Shifted symbols of
+// a Japanese layout count as their unshifted key.
+int capForQtKey(int key, bool keypad);
+
+} // namespace quorave
