@@ -18,10 +18,14 @@ sleep 1
 game=$!
 sleep 2
 # Confirm the course: the course window is the only one, centred.
-read -r x y < <(xdotool search --onlyvisible --pid "$game" getwindowgeometry --shell %@ 2>/dev/null \
-  | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
+course=$(xdotool search --onlyvisible --pid "$game" | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$course")"
+x=$X
+y=$Y
 xdotool mousemove $((x + 282)) $((y + 140)) click 1
 sleep 2
+main=$(xdotool search --onlyvisible --name '^QUORAVE$' | head -n 1)
+[ -n "$main" ] || { echo "the main window did not come up" >&2; exit 1; }
 
 switches() {
   local total=0 t v n
@@ -35,5 +39,15 @@ switches() {
 before=$(switches)
 sleep "$span"
 after=$(switches)
+rate() { awk "BEGIN{printf \"%.2f\", ($2-$1)/$span}"; }
 echo "threads: $(ls /proc/$game/task | wc -l)"
-echo "wake-ups while waiting for Space: $(( (after - before) )) in ${span} s = $(awk "BEGIN{printf \"%.2f\", ($after-$before)/$span}") per second"
+echo "waiting for Space: $((after - before)) wake-ups in ${span} s = $(rate "$before" "$after") per second"
+
+# The same count with a game running shows what the method sees: the
+# stopwatch ticks ten times a second.
+xdotool windowfocus "$main" key space
+sleep 1
+before=$(switches)
+sleep "$span"
+after=$(switches)
+echo "game running:      $((after - before)) wake-ups in ${span} s = $(rate "$before" "$after") per second"

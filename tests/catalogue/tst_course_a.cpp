@@ -1,9 +1,7 @@
-#include "catalogue/Composition.h"
-#include "catalogue/Course.h"
-
-#include <QTest>
+#include "CourseTableCheck.h"
 
 using namespace quorave;
+using namespace quorave::testing;
 
 // Course a's table, row by row: display text, template and the credit with
 // the default spellings. Slot 18 holds no sentence.
@@ -18,18 +16,7 @@ private Q_SLOTS:
 
 void TestCourseA::table_data()
 {
-    QTest::addColumn<int>("slot");
-    QTest::addColumn<QString>("display");
-    QTest::addColumn<QString>("romaji");
-    QTest::addColumn<int>("credit");
-
-    struct Row {
-        int slot;
-        const char16_t *display;
-        const char *romaji;
-        int credit;
-    };
-    const Row rows[] = {
+    const TableRow rows[] = {
         {0, u"連休中に休日出勤", "re{nn}kyuu{tyu}unikyuu{ji}{tu}{syu}kki{nn}", 28},
         {1, u"三日連続卵御飯", "mikkare{nn}zokutamagogoha{nn}", 23},
         {2, u"半分残ったソバ飯", "ha{nn}bunnnokottasobame{si}", 22},
@@ -72,36 +59,19 @@ void TestCourseA::table_data()
         {40, u"君ってココナッツに似てるね。", "kimittekokonat{tu}niniterune.", 27},
         {41, u"あ、チャンネルは捨てるなって。", "a,{tya}{nn}neruhasuterunatte.", 24},
     };
-    for (const Row &row : rows) {
-        QTest::addRow("slot %d", row.slot) << row.slot << QString::fromUtf16(row.display)
-                                            << QString::fromLatin1(row.romaji) << row.credit;
-    }
+    addTableRows(rows);
 }
 
 void TestCourseA::table()
 {
-    QFETCH(int, slot);
-    QFETCH(QString, display);
-    QFETCH(QString, romaji);
-    QFETCH(int, credit);
-
-    const Sentence &sentence = courseATable().slots[std::size_t(slot)];
-    QVERIFY(!sentence.isEmpty());
-    QCOMPARE(QString::fromUtf16(sentence.display.data(), qsizetype(sentence.display.size())), display);
-    QCOMPARE(QString::fromLatin1(sentence.romaji), romaji);
-    QVERIFY(!sentence.stored);
-    QCOMPARE(creditOf(composeTarget(sentence, SpellingStore())), credit);
+    checkTableRow(courseATable());
 }
 
 void TestCourseA::shape()
 {
-    const CourseTable *table = courseTable(Course::A);
-    QVERIFY(table);
-    QCOMPARE(table->slotCount(), 42);
-    QCOMPARE(table->displayPointSize, 12);
-    QCOMPARE(table->course, Course::A);
+    checkTableShape(Course::A, 42, 12);
 
-    const Sentence &gap = table->slots[18];
+    const Sentence &gap = courseATable().slots[18];
     QVERIFY(gap.isEmpty());
     QVERIFY(gap.romaji.empty());
     QVERIFY(!gap.stored);

@@ -1,11 +1,8 @@
-#include "catalogue/Composition.h"
-#include "catalogue/Course.h"
+#include "CourseTableCheck.h"
 #include "support/Spellings.h"
 
-#include <QTest>
-
 using namespace quorave;
-using quorave::testing::spellingsFrom;
+using namespace quorave::testing;
 
 // Course b's table, row by row: display text, template and the credit with
 // the default spellings. Slot 2 has no template but eight stored targets.
@@ -22,18 +19,7 @@ private Q_SLOTS:
 
 void TestCourseB::table_data()
 {
-    QTest::addColumn<int>("slot");
-    QTest::addColumn<QString>("display");
-    QTest::addColumn<QString>("romaji");
-    QTest::addColumn<int>("credit");
-
-    struct Row {
-        int slot;
-        const char16_t *display;
-        const char *romaji;   // empty: targets stored whole
-        int credit;
-    };
-    const Row rows[] = {
+    const TableRow rows[] = {
         {0, u"乾物先生", "ka{nn}bu{tu}se{nn}sei", 13},
         {1, u"大和魂", "yamatodama{si}i", 13},
         {2, u"システムキッチン", "", 14},
@@ -77,24 +63,12 @@ void TestCourseB::table_data()
         {40, u"妖怪、溶解、容喙。", "youkai,youkai,youkai.", 21},
         {41, u"Windows & Macintosh", "Windows & Macintosh", 19},
     };
-    for (const Row &row : rows) {
-        QTest::addRow("slot %d", row.slot) << row.slot << QString::fromUtf16(row.display)
-                                            << QString::fromLatin1(row.romaji) << row.credit;
-    }
+    addTableRows(rows);
 }
 
 void TestCourseB::table()
 {
-    QFETCH(int, slot);
-    QFETCH(QString, display);
-    QFETCH(QString, romaji);
-    QFETCH(int, credit);
-
-    const Sentence &sentence = courseBTable().slots[std::size_t(slot)];
-    QCOMPARE(QString::fromUtf16(sentence.display.data(), qsizetype(sentence.display.size())), display);
-    QCOMPARE(QString::fromLatin1(sentence.romaji), romaji);
-    QCOMPARE(sentence.stored != nullptr, romaji.isEmpty());
-    QCOMPARE(creditOf(composeTarget(sentence, SpellingStore())), credit);
+    checkTableRow(courseBTable());
 }
 
 // Slot 2: one stored target per combination of the si, ti and nn spellings.
@@ -150,12 +124,8 @@ void TestCourseB::storedTargets()
 
 void TestCourseB::shape()
 {
-    const CourseTable *table = courseTable(Course::B);
-    QVERIFY(table);
-    QCOMPARE(table->slotCount(), 42);
-    QCOMPARE(table->displayPointSize, 20);
-    QCOMPARE(table->course, Course::B);
-    QCOMPARE(table->slots[2].stored->targets.size(), std::size_t(8));
+    checkTableShape(Course::B, 42, 20);
+    QCOMPARE(courseBTable().slots[2].stored->targets.size(), std::size_t(8));
 }
 
 QTEST_GUILESS_MAIN(TestCourseB)

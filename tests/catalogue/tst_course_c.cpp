@@ -1,9 +1,7 @@
-#include "catalogue/Composition.h"
-#include "catalogue/Course.h"
-
-#include <QTest>
+#include "CourseTableCheck.h"
 
 using namespace quorave;
+using namespace quorave::testing;
 
 // Course c's table, row by row: display text, template and the credit with
 // the default spellings.
@@ -18,18 +16,7 @@ private Q_SLOTS:
 
 void TestCourseC::table_data()
 {
-    QTest::addColumn<int>("slot");
-    QTest::addColumn<QString>("display");
-    QTest::addColumn<QString>("romaji");
-    QTest::addColumn<int>("credit");
-
-    struct Row {
-        int slot;
-        const char16_t *display;
-        const char *romaji;
-        int credit;
-    };
-    const Row rows[] = {
+    const TableRow rows[] = {
         {0, u"物の怪", "mononoke", 8},
         {1, u"刈り上げ", "kariage", 7},
         {2, u"ツナ缶", "{tu}naka{nn}", 7},
@@ -73,33 +60,17 @@ void TestCourseC::table_data()
         {40, u"ポモドーラ", "pomodo-ra", 9},
         {41, u"フジヤーマ", "{fu}{ji}ya-ma", 9},
     };
-    for (const Row &row : rows) {
-        QTest::addRow("slot %d", row.slot) << row.slot << QString::fromUtf16(row.display)
-                                            << QString::fromLatin1(row.romaji) << row.credit;
-    }
+    addTableRows(rows);
 }
 
 void TestCourseC::table()
 {
-    QFETCH(int, slot);
-    QFETCH(QString, display);
-    QFETCH(QString, romaji);
-    QFETCH(int, credit);
-
-    const Sentence &sentence = courseCTable().slots[std::size_t(slot)];
-    QCOMPARE(QString::fromUtf16(sentence.display.data(), qsizetype(sentence.display.size())), display);
-    QCOMPARE(QString::fromLatin1(sentence.romaji), romaji);
-    QVERIFY(!sentence.stored);
-    QCOMPARE(creditOf(composeTarget(sentence, SpellingStore())), credit);
+    checkTableRow(courseCTable());
 }
 
 void TestCourseC::shape()
 {
-    const CourseTable *table = courseTable(Course::C);
-    QVERIFY(table);
-    QCOMPARE(table->slotCount(), 42);
-    QCOMPARE(table->displayPointSize, 20);
-    QCOMPARE(table->course, Course::C);
+    checkTableShape(Course::C, 42, 20);
 }
 
 QTEST_GUILESS_MAIN(TestCourseC)

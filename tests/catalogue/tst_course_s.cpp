@@ -1,9 +1,7 @@
-#include "catalogue/Composition.h"
-#include "catalogue/Course.h"
-
-#include <QTest>
+#include "CourseTableCheck.h"
 
 using namespace quorave;
+using namespace quorave::testing;
 
 // Course s's table, row by row: display text, template and the credit with
 // the default spellings.
@@ -18,18 +16,7 @@ private Q_SLOTS:
 
 void TestCourseS::table_data()
 {
-    QTest::addColumn<int>("slot");
-    QTest::addColumn<QString>("display");
-    QTest::addColumn<QString>("romaji");
-    QTest::addColumn<int>("credit");
-
-    struct Row {
-        int slot;
-        const char16_t *display;
-        const char *romaji;
-        int credit;
-    };
-    const Row rows[] = {
+    const TableRow rows[] = {
         {0, u"東京特許許可局局員", "toukyoutokkyokyokakyokukyokui{nn}", 30},
         {1, u"お前は、俺の盾になって死んでいく！！", "omaeha,orenotateninatte{si}{nn}deiku!!", 33},
         {2, u"耳たぶばっかり触らないでよっ！", "mimitabubakkarisawaranaideyol{tu}!", 32},
@@ -49,33 +36,17 @@ void TestCourseS::table_data()
         {16, u"ABCDEFGHIJKLMNOPQRSTUVWXYZ...JAPAN!!", "abcdefghijklmnopqrstuvwxyz...japan!!", 36},
         {17, u"俺は、お前の盾になって死んでいく！！", "oreha,omaenotateninatte{si}{nn}deiku!!", 33},
     };
-    for (const Row &row : rows) {
-        QTest::addRow("slot %d", row.slot) << row.slot << QString::fromUtf16(row.display)
-                                            << QString::fromLatin1(row.romaji) << row.credit;
-    }
+    addTableRows(rows);
 }
 
 void TestCourseS::table()
 {
-    QFETCH(int, slot);
-    QFETCH(QString, display);
-    QFETCH(QString, romaji);
-    QFETCH(int, credit);
-
-    const Sentence &sentence = courseSTable().slots[std::size_t(slot)];
-    QCOMPARE(QString::fromUtf16(sentence.display.data(), qsizetype(sentence.display.size())), display);
-    QCOMPARE(QString::fromLatin1(sentence.romaji), romaji);
-    QVERIFY(!sentence.stored);
-    QCOMPARE(creditOf(composeTarget(sentence, SpellingStore())), credit);
+    checkTableRow(courseSTable());
 }
 
 void TestCourseS::shape()
 {
-    const CourseTable *table = courseTable(Course::S);
-    QVERIFY(table);
-    QCOMPARE(table->slotCount(), 18);
-    QCOMPARE(table->displayPointSize, 12);
-    QCOMPARE(table->course, Course::S);
+    checkTableShape(Course::S, 18, 12);
 }
 
 QTEST_GUILESS_MAIN(TestCourseS)
