@@ -36,10 +36,10 @@ QuestionPanel QuestionPanel::build(QWidget *picture)
         {"Label79", u"ｽﾍﾟｰｽｷｰでｽﾀｰﾄ", twipsRect(120, 2160, 1455, 255), Qt::AlignRight},
         {"Label137", u"ｽﾍﾟｰｽｷｰでもう一度", twipsRect(240, 2160, 1575, 255), Qt::AlignRight},
     };
-    for (const PanelLabel &spec : labels) {
+    for (const PanelLabel &entry : labels) {
         LabelStyle style = whiteText;
-        style.alignment = spec.alignment | Qt::AlignTop;
-        makeLabel(picture, QString::fromLatin1(spec.name), QString::fromUtf16(spec.caption), spec.place, style);
+        style.alignment = entry.alignment | Qt::AlignTop;
+        makeLabel(picture, QString::fromLatin1(entry.name), QString::fromUtf16(entry.caption), entry.place, style);
     }
     new Line(picture, QStringLiteral("Line1"), {240, 840}, {5400, 840}, bgr(colors::white));
 

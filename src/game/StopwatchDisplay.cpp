@@ -20,12 +20,12 @@ struct DisplayLabel {
     Qt::Alignment alignment;
 };
 
-QLabel *build(QWidget *picture, const DisplayLabel &spec)
+QLabel *build(QWidget *picture, const DisplayLabel &entry)
 {
     LabelStyle style{bgr(colors::lightGrey)};
-    style.font = namedFont(spec.face, spec.pointSize, spec.bold);
-    style.alignment = spec.alignment | Qt::AlignTop;
-    return makeLabel(picture, QString::fromLatin1(spec.name), QString::fromUtf16(spec.caption), spec.place, style);
+    style.font = namedFont(entry.face, entry.pointSize, entry.bold);
+    style.alignment = entry.alignment | Qt::AlignTop;
+    return makeLabel(picture, QString::fromLatin1(entry.name), QString::fromUtf16(entry.caption), entry.place, style);
 }
 
 } // namespace
