@@ -282,10 +282,7 @@ void TestGameWindow::lapRowFilledOncePerSentence()
     f.startGame();
     f.ticks(12);
     solveWithEnter(f);
-    const QString row1 = QStringLiteral("00,01,01");
-    QCOMPARE(f.caption("Label96") + f.caption("Label95") + f.caption("Label94") + f.caption("Label92")
-                 + f.caption("Label90") + f.caption("Label88") + f.caption("Label86") + f.caption("Label84"),
-             row1);
+    QCOMPARE(f.lapRow(1), QStringLiteral("00,01,01"));
     f.ticks(40);
     for (int i = 0; i < 3; ++i) {
         f.answer()->setText(QStringLiteral("wrong"));
@@ -293,7 +290,8 @@ void TestGameWindow::lapRowFilledOncePerSentence()
         f.answer()->clear();
         f.click(Qt::Key_Return);
     }
-    QCOMPARE(f.caption("Label90") + f.caption("Label84"), QStringLiteral("11"));
+    QCOMPARE(f.lapRow(1), QStringLiteral("00,01,01"));
+    QCOMPARE(f.lapRow(2), zeros);
     QCOMPARE(f.caption("Label138"), QStringLiteral("2"));
 }
 
