@@ -23,14 +23,8 @@ namespace {
 QPushButton *pictureButton(QWidget *parent, const QString &name, const QRect &place, const QString &words,
                            QSize pictureSize)
 {
-    QPushButton *button = makeButton(parent, name, QString(), place);
-    const QPixmap picture = textPicture(words, pictureSize, pictureYellow);
-    button->setIcon(QIcon(picture));
-    button->setIconSize(pictureSize);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, bgr(colors::darkGrey));
-    button->setPalette(palette);
-    return button;
+    return makePictureButton(parent, name, place, textPicture(words, pictureSize, pictureYellow),
+                             bgr(colors::darkGrey));
 }
 
 } // namespace
@@ -46,12 +40,12 @@ MainWindow::MainWindow(const GameServices &services, QWidget *parent)
     setBackColor(this, bgr(colors::darkGrey));
     setFixedSize(px(8865), px(5505));
 
-    m_settingsButton = pictureButton(this, QStringLiteral("Command1"), twipsRect(120, 120, 1935, 255),
+    QPushButton *settingsButton = pictureButton(this, QStringLiteral("Command1"), twipsRect(120, 120, 1935, 255),
                                      QStringLiteral("入力設定"), QSize(47, 11));
-    m_coursesButton = pictureButton(this, QStringLiteral("Command2"), twipsRect(2160, 120, 1935, 255),
+    QPushButton *coursesButton = pictureButton(this, QStringLiteral("Command2"), twipsRect(2160, 120, 1935, 255),
                                     QStringLiteral("レベル設定"), QSize(50, 11));
-    connect(m_settingsButton, &QPushButton::clicked, this, &MainWindow::settingsRequested);
-    connect(m_coursesButton, &QPushButton::clicked, this, &MainWindow::coursesRequested);
+    connect(settingsButton, &QPushButton::clicked, this, &MainWindow::settingsRequested);
+    connect(coursesButton, &QPushButton::clicked, this, &MainWindow::coursesRequested);
 
     QWidget *scoreFrame = makePanel(this, QStringLiteral("Frame3"), twipsRect(4200, 0, 2175, 375),
                                     bgr(colors::darkGrey));

@@ -9,7 +9,6 @@
 #include <vector>
 
 class QLabel;
-class QPushButton;
 
 namespace quorave {
 
@@ -50,8 +49,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QPushButton *m_settingsButton;
-    QPushButton *m_coursesButton;
     QWidget *m_keyboardFrame;
     std::unique_ptr<StopwatchDisplay> m_stopwatch;
     std::unique_ptr<SplitTimeTable> m_splitTimes;

@@ -48,14 +48,9 @@ CourseWindow::CourseWindow(QWidget *parent)
 
     const QRect picturePlace = twipsRect(3480, 240, 1500, 1500);
     for (const CourseEntry &entry : courseEntries) {
-        QPushButton *button = makeButton(this, QString::fromLatin1(entry.buttonName), QString(),
-                                         twipsRect(240, entry.buttonTop, 2775, 375));
-        const QPixmap words = rankButtonPicture(entry.course);
-        button->setIcon(QIcon(words));
-        button->setIconSize(words.size());
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::Button, bgr(colors::darkGrey));
-        button->setPalette(palette);
+        QPushButton *button = makePictureButton(this, QString::fromLatin1(entry.buttonName),
+                                                twipsRect(240, entry.buttonTop, 2775, 375),
+                                                rankButtonPicture(entry.course), bgr(colors::darkGrey));
         connect(button, &QPushButton::clicked, this, [this, course = entry.course] { chooseCourse(course); });
 
         // The invisible image that holds the course's picture.

@@ -1,6 +1,5 @@
 #include "game/GameController.h"
 
-#include "catalogue/Composition.h"
 #include "game/Beeper.h"
 #include "game/SplitTimeTable.h"
 #include "game/StopwatchDisplay.h"

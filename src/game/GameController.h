@@ -9,7 +9,6 @@
 #include <QObject>
 
 #include <bitset>
-#include <memory>
 
 class QLabel;
 class QTimer;

@@ -1,6 +1,5 @@
 #include "game/KeyCaps.h"
 
-#include <QChar>
 #include <qnamespace.h>
 
 #include <array>
@@ -30,19 +29,7 @@ constexpr CapRun capRuns[] = {
     {1320, 1080, u"ZXCVBNM,./_"},
 };
 
-struct OtherCap {
-    int number;
-    std::u16string_view caption;
-    int left;
-    int top;
-    int width;
-    int height;
-    CapKind kind;
-    bool smallFont;
-    unsigned back;
-};
-
-constexpr OtherCap otherCaps[] = {
+constexpr KeyCap otherCaps[] = {
     {52, u"半角", 240, 240, 375, capSize, CapKind::Inert, true, lightYellow},
     {50, u"BS", 5640, 240, 375, capSize, CapKind::Action, false, lightGrey},
     {53, u"Tab", 240, 600, 495, capSize, CapKind::Inert, false, lightYellow},
@@ -63,11 +50,6 @@ constexpr OtherCap otherCaps[] = {
     {66, u"Ctrl", 5640, 1680, 375, capSize, CapKind::Inert, false, lightPink},
 };
 
-QString toQString(std::u16string_view text)
-{
-    return QString(reinterpret_cast<const QChar *>(text.data()), qsizetype(text.size()));
-}
-
 std::vector<KeyCap> buildCaps()
 {
     std::vector<KeyCap> caps(count);
@@ -77,16 +59,14 @@ std::vector<KeyCap> buildCaps()
             const char16_t c = run.captions[size_t(i)];
             const bool character = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z');
             const int number = row + 1 + 4 * i;
-            caps[size_t(number - 1)] = KeyCap{number, QString(QChar(c)), run.firstLeft + capStep * i, run.top,
+            caps[size_t(number - 1)] = KeyCap{number, run.captions.substr(size_t(i), 1), run.firstLeft + capStep * i, run.top,
                                               capSize, capSize,
                                               character ? CapKind::Character : CapKind::Punctuation, false,
                                               character ? lightGrey : lightBlue};
         }
     }
-    for (const OtherCap &cap : otherCaps) {
-        caps[size_t(cap.number - 1)] = KeyCap{cap.number, toQString(cap.caption), cap.left, cap.top, cap.width,
-                                              cap.height, cap.kind, cap.smallFont, cap.back};
-    }
+    for (const KeyCap &cap : otherCaps)
+        caps[size_t(cap.number - 1)] = cap;
     return caps;
 }
 

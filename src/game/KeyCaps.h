@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <string_view>
 #include <vector>
 
 namespace quorave {
@@ -19,7 +20,7 @@ enum class CapKind {
 // within the keyboard frame.
 struct KeyCap {
     int number;
-    QString caption;
+    std::u16string_view caption;
     int left;
     int top;
     int width;
@@ -27,6 +28,8 @@ struct KeyCap {
     CapKind kind;
     bool smallFont;
     unsigned back;   // initial back colour, &H00BBGGRR&
+
+    QString captionText() const { return QString::fromUtf16(caption.data(), qsizetype(caption.size())); }
 };
 
 namespace keycaps {

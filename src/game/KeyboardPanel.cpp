@@ -104,7 +104,7 @@ KeyboardPanel::KeyboardPanel(QWidget *frame, Beeper &beeper)
         setTextColor(label, windowText);
         setBackColor(label, bgr(key.back));
         label->setGeometry(twipsRect(key.left, key.top, key.width, key.height));
-        setCaption(label, key.caption);
+        setCaption(label, key.captionText());
         m_caps[size_t(key.number - 1)] = label;
     }
 }

@@ -70,4 +70,16 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
     return button;
 }
 
+QPushButton *makePictureButton(QWidget *parent, const QString &name, const QRect &geometry, const QPixmap &picture,
+                               const QColor &face)
+{
+    QPushButton *button = makeButton(parent, name, QString(), geometry);
+    button->setIcon(QIcon(picture));
+    button->setIconSize(picture.size());
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, face);
+    button->setPalette(palette);
+    return button;
+}
+
 } // namespace quorave

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 
@@ -37,5 +38,9 @@ void setCaption(QLabel *label, const QString &caption);
 // A button that never takes the keyboard focus, so Space and Enter keep
 // going to the game.
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry);
+
+// A button that shows only a picture, centred on a face of the given colour.
+QPushButton *makePictureButton(QWidget *parent, const QString &name, const QRect &geometry, const QPixmap &picture,
+                               const QColor &face);
 
 } // namespace quorave

@@ -256,7 +256,7 @@ void TestKeyboardPanel::scanCodes()
 
     const int byScan = capForScanCode(scanCode);
     QVERIFY(byScan != 0);
-    QCOMPARE(keyCaps().at(size_t(byScan - 1)).caption, caption);
+    QCOMPARE(keyCaps().at(size_t(byScan - 1)).captionText(), caption);
     QCOMPARE(capForQtKey(qtKey, false), byScan);
     QVERIFY(keyCaps().at(size_t(byScan - 1)).kind != CapKind::Inert);
 }
