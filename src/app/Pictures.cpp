@@ -1,6 +1,6 @@
 #include "app/Pictures.h"
 
-#include "ui/Fonts.h"
+#include "ui/GameIcon.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -14,19 +14,7 @@ QPixmap windowIconPicture()
     QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    // A key cap seen from above, with a red "Q" on it.
-    p.setPen(QPen(QColor(40, 40, 40), 1));
-    p.setBrush(QColor(200, 200, 200));
-    p.drawRoundedRect(QRectF(1.5, 3.5, 29, 27), 5, 5);
-    p.setBrush(QColor(235, 235, 235));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(5, 5, 22, 19), 4, 4);
-    QFont font = namedFont(fonts::arial, 1, true);
-    font.setPixelSize(18);
-    p.setFont(font);
-    p.setPen(QColor(220, 0, 0));
-    p.drawText(QRectF(5, 4, 22, 20), Qt::AlignCenter, QStringLiteral("Q"));
+    paintGameIcon(p, 32);
     p.end();
     // 256 colours, as a classic window icon.
     return QPixmap::fromImage(image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither));
