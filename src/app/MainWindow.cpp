@@ -71,7 +71,7 @@ MainWindow::MainWindow(const GameServices &services, QWidget *parent)
     m_stopwatch = std::make_unique<StopwatchDisplay>(picture);
     m_splitTimes = std::make_unique<SplitTimeTable>(splitFrame);
     m_game = new GameController(this, panel, *m_stopwatch, *m_splitTimes, score, services);
-    m_keyListeners.push_back(m_game);
+    m_keys = new KeyRelay(this, *m_game);
     addKeyListener(new KeyboardPanel(m_keyboardFrame, services.beeper));
 
     qApp->installEventFilter(this);
@@ -84,11 +84,13 @@ MainWindow::~MainWindow()
 
 void MainWindow::addKeyListener(KeyListener *listener)
 {
-    m_keyListeners.insert(m_keyListeners.end() - 1, listener);
+    m_keys->addListener(listener);
 }
 
 void MainWindow::suspendInput()
 {
+    // A key that came up in this window still counts here.
+    m_keys->settle();
     m_focusBeforeSuspend = focusWidget();
     setEnabled(false);
 }
@@ -119,15 +121,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     // hands them to the focused widget.
     if (watched != windowHandle() || !isEnabled())
         return false;
-    const auto &key = static_cast<const QKeyEvent &>(*event);
-    if (type == QEvent::KeyPress) {
-        for (KeyListener *listener : m_keyListeners)
-            listener->keyPressed(key);
-    } else if (!key.isAutoRepeat()) {
-        // A held key repeats its press; only the real release counts.
-        for (KeyListener *listener : m_keyListeners)
-            listener->keyReleased(key);
-    }
+    // A held key repeats its press; only the real release counts.
+    m_keys->take(static_cast<const QKeyEvent &>(*event));
     return false;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/GameController.h"
+#include "game/KeyRelay.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <memory>
-#include <vector>
 
 class QLabel;
 
@@ -38,6 +38,7 @@ public:
 
     // Listeners see keys in the order added, the game last.
     void addKeyListener(KeyListener *listener);
+    KeyRelay &keys() { return *m_keys; }
 
 Q_SIGNALS:
     void settingsRequested();   // Command1, the input settings
@@ -53,7 +54,7 @@ private:
     std::unique_ptr<StopwatchDisplay> m_stopwatch;
     std::unique_ptr<SplitTimeTable> m_splitTimes;
     GameController *m_game;
-    std::vector<KeyListener *> m_keyListeners;
+    KeyRelay *m_keys;
     QPointer<QWidget> m_focusBeforeSuspend;
 };
 

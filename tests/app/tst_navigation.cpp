@@ -85,6 +85,7 @@ struct App {
         main()->game().onArmingTick();
         QTest::keyPress(main()->windowHandle(), Qt::Key_Space);
         QTest::keyRelease(main()->windowHandle(), Qt::Key_Space);
+        main()->keys().settle();
     }
     QString mainCaption(const char *name) { return main()->findChild<QLabel *>(QString::fromLatin1(name))->text(); }
 
