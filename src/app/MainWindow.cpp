@@ -1,6 +1,8 @@
 #include "app/MainWindow.h"
 
+#include "app/FrontWindow.h"
 #include "app/Pictures.h"
+#include "app/WindowRestore.h"
 #include "game/KeyboardPanel.h"
 #include "game/SplitTimeTable.h"
 #include "game/StopwatchDisplay.h"
@@ -73,6 +75,7 @@ MainWindow::MainWindow(const GameServices &services, QWidget *parent)
     m_game = new GameController(this, panel, *m_stopwatch, *m_splitTimes, score, services);
     m_keys = new KeyRelay(this, *m_game);
     addKeyListener(new KeyboardPanel(m_keyboardFrame, services.beeper));
+    m_front = new FrontWindow(*this);
 
     qApp->installEventFilter(this);
 }
@@ -87,12 +90,18 @@ void MainWindow::addKeyListener(KeyListener *listener)
     m_keys->addListener(listener);
 }
 
-void MainWindow::suspendInput()
+void MainWindow::keepInFront(QWidget &window)
+{
+    m_front->adopt(window);
+}
+
+void MainWindow::suspendInput(QWidget &inputWindow)
 {
     // A key that came up in this window still counts here.
     m_keys->settle();
     m_focusBeforeSuspend = focusWidget();
     setEnabled(false);
+    m_front->setOpen(&inputWindow);
 }
 
 void MainWindow::resumeInput()
@@ -101,6 +110,8 @@ void MainWindow::resumeInput()
     if (m_focusBeforeSuspend && m_focusBeforeSuspend->isEnabled())
         m_focusBeforeSuspend->setFocus(Qt::OtherFocusReason);
     m_focusBeforeSuspend = nullptr;
+    m_front->setOpen(nullptr);
+    restoreFromMinimised(*this);
     show();
     raise();
     activateWindow();

@@ -12,6 +12,7 @@ class QLabel;
 
 namespace quorave {
 
+class FrontWindow;
 class SplitTimeTable;
 class StopwatchDisplay;
 
@@ -31,10 +32,14 @@ public:
     QWidget *keyboardFrame() const { return m_keyboardFrame; }
 
     // While another window is open the main window takes no input; its
-    // timers go on. Coming back gives the focus back to where it was, as
-    // disabling the window took it away.
-    void suspendInput();
+    // timers go on, and `inputWindow` stays in front of it. Coming back
+    // shows the main window restored and active, with the focus where it
+    // was, as disabling the window took it away.
+    void suspendInput(QWidget &inputWindow);
     void resumeInput();
+
+    // A window that opens over this one: it is kept in front of it.
+    void keepInFront(QWidget &window);
 
     // Listeners see keys in the order added, the game last.
     void addKeyListener(KeyListener *listener);
@@ -55,6 +60,7 @@ private:
     std::unique_ptr<SplitTimeTable> m_splitTimes;
     GameController *m_game;
     KeyRelay *m_keys;
+    FrontWindow *m_front;
     QPointer<QWidget> m_focusBeforeSuspend;
 };
 

@@ -220,7 +220,8 @@ void TestHeldKeys::releaseActsBeforeTheWindowIsLeft()
     f.sendKeyAt(1100, QEvent::KeyRelease, Qt::Key_Return, 36);
     QCOMPARE(f.score(), QStringLiteral("SCORE：400"));
 
-    f.form().suspendInput();
+    QWidget other;
+    f.form().suspendInput(other);
     QVERIFY(!f.form().keys().holdsRelease());
     QCOMPARE(f.score(), QStringLiteral("SCORE：200"));
     f.form().resumeInput();
