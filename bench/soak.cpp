@@ -46,13 +46,17 @@ long residentKiB()
 class Keyboard
 {
 public:
-    explicit Keyboard(QWindow *window) : m_window(window) {}
+    explicit Keyboard(MainWindow &form) : m_form(form) {}
 
     void stroke(int key, const QString &text)
     {
         send(QEvent::KeyPress, key, text);
         send(QEvent::KeyRelease, key, text);
     }
+
+    // A moment passes: a release waiting to be told from a key's repeat
+    // acts, as it would before the player reads the screen.
+    void pause() { m_form.keys().settle(); }
 
     void type(const QString &text)
     {
@@ -68,10 +72,10 @@ private:
     {
         QKeyEvent event(type, key, Qt::NoModifier, text);
         event.setTimestamp(m_clock += 20);
-        QApplication::sendEvent(m_window, &event);
+        QApplication::sendEvent(m_form.windowHandle(), &event);
     }
 
-    QWindow *m_window;
+    MainWindow &m_form;
     quint64 m_clock = 0;
 };
 
@@ -120,7 +124,7 @@ int main(int argc, char *argv[])
     form.activateWindow();
     QApplication::processEvents();
 
-    Keyboard keyboard(form.windowHandle());
+    Keyboard keyboard(form);
     auto *target = form.findChild<QLabel *>(QStringLiteral("Label78"));
     auto *ok = form.findChild<QPushButton *>(QStringLiteral("Label77"));
     GameController &game = form.game();
@@ -128,20 +132,27 @@ int main(int argc, char *argv[])
     const long atStart = residentKiB();
 
     long afterWarmUp = atStart;
+    int solved = 0;
     for (int n = 0; n < sentences; ++n) {
         if (n == warmUp)
             afterWarmUp = residentKiB();
-        if (game.counters().waitingForStart == flagTrue)
+        if (game.counters().waitingForStart == flagTrue) {
             keyboard.stroke(Qt::Key_Space, QStringLiteral(" "));
+            keyboard.pause();
+        }
         keyboard.type(target->text());
-        if (byEnter)
+        const int before = game.counters().solvedCount;
+        if (byEnter) {
             keyboard.stroke(Qt::Key_Return, QStringLiteral("\r"));
-        else
+            keyboard.pause();
+        } else {
             QTest::mouseClick(ok, Qt::LeftButton);
+        }
+        solved += game.counters().solvedCount != before;
         QApplication::processEvents();
     }
-    // Let a release still waiting to be told from a key's repeat act.
-    QTest::qWait(100);
+    keyboard.pause();
+    QApplication::processEvents();
     const long atEnd = residentKiB();
 
     const int measured = sentences - warmUp;
@@ -154,6 +165,6 @@ int main(int argc, char *argv[])
     if (measured > 0)
         std::printf("growth after warm-up          %8.1f KiB per 1000 sentences\n",
                     (atEnd - afterWarmUp) * 1000.0 / measured);
-    std::printf("solved %d, beeps %d\n", int(game.counters().solvedCount), beeper.count);
+    std::printf("sentences solved %d, beeps %d\n", solved, beeper.count);
     return 0;
 }
