@@ -26,7 +26,6 @@ public:
 
     // The window that has the input now, or none.
     void setOpen(QWidget *window);
-    QWidget *open() const { return m_open; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
