@@ -40,12 +40,15 @@ double micros(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double, std::micro>(to - from).count();
 }
 
-void timeKey(QWindow *window, Figure &figure, QEvent::Type type, int key, quint32 scan, bool autoRepeat,
+void timeKey(MainWindow &form, Figure &figure, QEvent::Type type, int key, quint32 scan, bool autoRepeat,
              const QString &text)
 {
     QKeyEvent event(type, key, Qt::NoModifier, scan, 0, 0, text, autoRepeat);
     const auto t0 = Clock::now();
-    QApplication::sendEvent(window, &event);
+    QApplication::sendEvent(form.windowHandle(), &event);
+    // A release acts at once here, not after waiting for a repeat's press.
+    if (type == QEvent::KeyRelease)
+        form.keys().settle();
     const auto t1 = Clock::now();
     QApplication::processEvents();
     const auto t2 = Clock::now();
@@ -78,7 +81,6 @@ int main(int argc, char *argv[])
     MainWindow form(GameServices{beeper, random, course, spellings});
     form.show();
     QApplication::processEvents();
-    QWindow *window = form.windowHandle();
 
     const QString a = QStringLiteral("a");
     const QString comma = QStringLiteral(",");
@@ -88,13 +90,13 @@ int main(int argc, char *argv[])
     Figure punctuation{"release of , (beep, cap to button face)"};
     Figure other{"press of , (nothing)"};
     for (int i = 0; i < count; ++i) {
-        timeKey(window, press, QEvent::KeyPress, Qt::Key_A, 38, false, a);
+        timeKey(form, press, QEvent::KeyPress, Qt::Key_A, 38, false, a);
         // X11 repeats a held key as an auto-repeat release and press.
-        timeKey(window, repeat, QEvent::KeyRelease, Qt::Key_A, 38, true, a);
-        timeKey(window, repeat, QEvent::KeyPress, Qt::Key_A, 38, true, a);
-        timeKey(window, release, QEvent::KeyRelease, Qt::Key_A, 38, false, a);
-        timeKey(window, other, QEvent::KeyPress, Qt::Key_Comma, 59, false, comma);
-        timeKey(window, punctuation, QEvent::KeyRelease, Qt::Key_Comma, 59, false, comma);
+        timeKey(form, repeat, QEvent::KeyRelease, Qt::Key_A, 38, true, a);
+        timeKey(form, repeat, QEvent::KeyPress, Qt::Key_A, 38, true, a);
+        timeKey(form, release, QEvent::KeyRelease, Qt::Key_A, 38, false, a);
+        timeKey(form, other, QEvent::KeyPress, Qt::Key_Comma, 59, false, comma);
+        timeKey(form, punctuation, QEvent::KeyRelease, Qt::Key_Comma, 59, false, comma);
     }
 
     std::printf("platform %s, %s beep, %d rounds\n", qPrintable(QGuiApplication::platformName()),

@@ -1,6 +1,8 @@
 #include "app/MainWindow.h"
 
+#include "app/FrontWindow.h"
 #include "app/Pictures.h"
+#include "app/WindowRestore.h"
 #include "game/KeyboardPanel.h"
 #include "game/SplitTimeTable.h"
 #include "game/StopwatchDisplay.h"
@@ -71,8 +73,9 @@ MainWindow::MainWindow(const GameServices &services, QWidget *parent)
     m_stopwatch = std::make_unique<StopwatchDisplay>(picture);
     m_splitTimes = std::make_unique<SplitTimeTable>(splitFrame);
     m_game = new GameController(this, panel, *m_stopwatch, *m_splitTimes, score, services);
-    m_keyListeners.push_back(m_game);
+    m_keys = new KeyRelay(this, *m_game);
     addKeyListener(new KeyboardPanel(m_keyboardFrame, services.beeper));
+    m_front = new FrontWindow(*this);
 
     qApp->installEventFilter(this);
 }
@@ -84,13 +87,21 @@ MainWindow::~MainWindow()
 
 void MainWindow::addKeyListener(KeyListener *listener)
 {
-    m_keyListeners.insert(m_keyListeners.end() - 1, listener);
+    m_keys->addListener(listener);
 }
 
-void MainWindow::suspendInput()
+void MainWindow::keepInFront(QWidget &window)
 {
+    m_front->adopt(window);
+}
+
+void MainWindow::suspendInput(QWidget &inputWindow)
+{
+    // A key that came up in this window still counts here.
+    m_keys->settle();
     m_focusBeforeSuspend = focusWidget();
     setEnabled(false);
+    m_front->setOpen(&inputWindow);
 }
 
 void MainWindow::resumeInput()
@@ -99,6 +110,8 @@ void MainWindow::resumeInput()
     if (m_focusBeforeSuspend && m_focusBeforeSuspend->isEnabled())
         m_focusBeforeSuspend->setFocus(Qt::OtherFocusReason);
     m_focusBeforeSuspend = nullptr;
+    m_front->setOpen(nullptr);
+    restoreFromMinimised(*this);
     show();
     raise();
     activateWindow();
@@ -119,15 +132,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     // hands them to the focused widget.
     if (watched != windowHandle() || !isEnabled())
         return false;
-    const auto &key = static_cast<const QKeyEvent &>(*event);
-    if (type == QEvent::KeyPress) {
-        for (KeyListener *listener : m_keyListeners)
-            listener->keyPressed(key);
-    } else if (!key.isAutoRepeat()) {
-        // A held key repeats its press; only the real release counts.
-        for (KeyListener *listener : m_keyListeners)
-            listener->keyReleased(key);
-    }
+    // A held key repeats its press; only the real release counts.
+    m_keys->take(static_cast<const QKeyEvent &>(*event));
     return false;
 }
 

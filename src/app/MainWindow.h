@@ -1,17 +1,18 @@
 #pragma once
 
 #include "game/GameController.h"
+#include "game/KeyRelay.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <memory>
-#include <vector>
 
 class QLabel;
 
 namespace quorave {
 
+class FrontWindow;
 class SplitTimeTable;
 class StopwatchDisplay;
 
@@ -31,13 +32,18 @@ public:
     QWidget *keyboardFrame() const { return m_keyboardFrame; }
 
     // While another window is open the main window takes no input; its
-    // timers go on. Coming back gives the focus back to where it was, as
-    // disabling the window took it away.
-    void suspendInput();
+    // timers go on, and `inputWindow` stays in front of it. Coming back
+    // shows the main window restored and active, with the focus where it
+    // was, as disabling the window took it away.
+    void suspendInput(QWidget &inputWindow);
     void resumeInput();
+
+    // A window that opens over this one: it is kept in front of it.
+    void keepInFront(QWidget &window);
 
     // Listeners see keys in the order added, the game last.
     void addKeyListener(KeyListener *listener);
+    KeyRelay &keys() { return *m_keys; }
 
 Q_SIGNALS:
     void settingsRequested();   // Command1, the input settings
@@ -53,7 +59,8 @@ private:
     std::unique_ptr<StopwatchDisplay> m_stopwatch;
     std::unique_ptr<SplitTimeTable> m_splitTimes;
     GameController *m_game;
-    std::vector<KeyListener *> m_keyListeners;
+    KeyRelay *m_keys;
+    FrontWindow *m_front;
     QPointer<QWidget> m_focusBeforeSuspend;
 };
 

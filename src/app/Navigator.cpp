@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "app/SettingsNavigation.h"
+#include "app/WindowRestore.h"
 #include "courses/CourseWindow.h"
 #include "settings/SettingsWindow.h"
 
@@ -34,6 +35,7 @@ Navigator::Navigator(Beeper &beeper, RandomSource &random, SpellingStore &spelli
 {
     connect(m_courseWindow.get(), &CourseWindow::confirmed, this, &Navigator::confirmCourse);
     connect(m_courseWindow.get(), &CourseWindow::closeRequested, this, &Navigator::courseWindowCloseRequested);
+    keepFromMinimising(*m_courseWindow);
 }
 
 Navigator::~Navigator()
@@ -58,6 +60,7 @@ void Navigator::confirmCourse()
         m_settings = std::make_unique<SettingsNavigation>(*m_mainWindow, m_spellings);
         m_mainWindow->setEnabled(true);
         showCentred(m_mainWindow.get());
+        m_mainWindow->keepInFront(*m_courseWindow);
     } else {
         m_mainWindow->resumeInput();
     }
@@ -71,7 +74,7 @@ void Navigator::openCourseWindow()
     m_courseWindow->show();
     m_courseWindow->raise();
     m_courseWindow->activateWindow();
-    m_mainWindow->suspendInput();
+    m_mainWindow->suspendInput(*m_courseWindow);
 }
 
 void Navigator::courseWindowCloseRequested()

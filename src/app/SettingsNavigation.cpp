@@ -1,6 +1,7 @@
 #include "app/SettingsNavigation.h"
 
 #include "app/MainWindow.h"
+#include "app/WindowRestore.h"
 #include "settings/SettingsWindow.h"
 
 namespace quorave {
@@ -21,11 +22,13 @@ void SettingsNavigation::open()
         // disable it along with itself.
         m_settings = std::make_unique<SettingsWindow>(m_spellings);
         connect(m_settings.get(), &SettingsWindow::closeRequested, this, &SettingsNavigation::close);
+        m_main.keepInFront(*m_settings);
+        keepFromMinimising(*m_settings);
     }
     m_settings->setEnabled(true);
     m_settings->show();
     m_settings->activateWindow();
-    m_main.suspendInput();
+    m_main.suspendInput(*m_settings);
 }
 
 void SettingsNavigation::close()

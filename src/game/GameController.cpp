@@ -111,7 +111,9 @@ void GameController::judgeAnswer()
     if (answer->text() == m_panel.target->text() && m_counters.waitingForStart == flagFalse) {
         setAnswerMark(AnswerMark::Correct);
         m_counters.solvedCount = add16(m_counters.solvedCount, 1);
-        answer->clear();
+        // Emptied by setText(), which also drops the box's undo history:
+        // clear() would keep every sentence's typing for good.
+        answer->setText(QString());
         drawSentence();
     }
     if (!answer->text().isEmpty() && answer->text() != m_panel.target->text()) {

@@ -35,6 +35,13 @@ private Q_SLOTS:
     void courseCloseBoxAtStartUpEnds();
     void courseCloseBoxLaterConfirms();
     void mainWindowLooks();
+    void secondaryWindowsAreTransientForMain();
+    void activatingDisabledMainWindow_data();
+    void activatingDisabledMainWindow();
+    void minimisedMainWindowComesBack_data();
+    void minimisedMainWindowComesBack();
+    void minimisedSecondaryWindowComesBack_data();
+    void minimisedSecondaryWindowComesBack();
 };
 
 namespace {
@@ -80,11 +87,27 @@ struct App {
         return enabled == 1;
     }
 
+    // Takes one of the steps of the transitions table.
+    void step(const QString &step)
+    {
+        if (step == QLatin1String("confirm"))
+            confirm();
+        else if (step == QLatin1String("courses:close"))
+            courses().close();
+        else if (step == QLatin1String("settings:close"))
+            settings()->close();
+        else if (step == QLatin1String("settings:Command1"))
+            click(settings(), "Command1");
+        else if (step.startsWith(QLatin1String("main:")))
+            click(main(), step.mid(5).toLatin1().constData());
+    }
+
     void startGame()
     {
         main()->game().onArmingTick();
         QTest::keyPress(main()->windowHandle(), Qt::Key_Space);
         QTest::keyRelease(main()->windowHandle(), Qt::Key_Space);
+        main()->keys().settle();
     }
     QString mainCaption(const char *name) { return main()->findChild<QLabel *>(QString::fromLatin1(name))->text(); }
 
@@ -303,6 +326,118 @@ void TestNavigation::mainWindowLooks()
     QCOMPARE(w->findChild<QPushButton *>(QStringLiteral("Command1"))->iconSize(), QSize(47, 11));
     QCOMPARE(w->findChild<QPushButton *>(QStringLiteral("Command2"))->iconSize(), QSize(50, 11));
     QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Picture1"))->pixmap().size(), QSize(435, 192));
+}
+
+// The course and settings windows stay in front of the main window: they
+// are transient for it, yet no QWidget children of it, which would disable
+// them along with it.
+void TestNavigation::secondaryWindowsAreTransientForMain()
+{
+    App app;
+    QVERIFY(!app.courses().windowHandle()->transientParent());
+    app.confirm();
+    app.click(app.main(), "Command2");
+    QCOMPARE(app.courses().windowHandle()->transientParent(), app.main()->windowHandle());
+    app.confirm();
+    app.click(app.main(), "Command1");
+    QCOMPARE(app.settings()->windowHandle()->transientParent(), app.main()->windowHandle());
+    for (QWidget *w : {static_cast<QWidget *>(&app.courses()), app.settings()}) {
+        QVERIFY(!w->parentWidget());
+        QVERIFY(w->windowFlags().testFlag(Qt::Tool));
+    }
+    QVERIFY(app.settings()->isEnabled());
+    QVERIFY(!app.main()->isEnabled());
+}
+
+void TestNavigation::activatingDisabledMainWindow_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("front");   // the window that ends up active
+
+    QTest::newRow("settings open") << QStringList{"confirm", "main:Command1"} << "Form2";
+    QTest::newRow("courses open") << QStringList{"confirm", "main:Command2"} << "Form3";
+    QTest::newRow("playing") << QStringList{"confirm"} << "form1";
+    QTest::newRow("settings left") << QStringList{"confirm", "main:Command1", "settings:Command1"} << "form1";
+}
+
+// Activating the disabled main window (a click on it, say) hands the
+// activation on to the open window, as a modal dialog would.
+void TestNavigation::activatingDisabledMainWindow()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, front);
+
+    App app;
+    for (const QString &step : steps)
+        app.step(step);
+    QSignalSpy activations(qApp, &QGuiApplication::focusWindowChanged);
+    app.main()->activateWindow();
+    QTRY_VERIFY(activations.contains(QVariantList{QVariant::fromValue(app.main()->windowHandle())}));
+    QTRY_VERIFY(QApplication::activeWindow());
+    QTRY_COMPARE(QApplication::activeWindow()->objectName(), front);
+    // It stays there.
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow()->objectName(), front);
+    QVERIFY(app.invariantHolds());
+}
+
+void TestNavigation::minimisedMainWindowComesBack_data()
+{
+    QTest::addColumn<QStringList>("steps");   // the main window is minimised before the last step
+
+    QTest::newRow("閉じる") << QStringList{"confirm", "main:Command1", "settings:Command1"};
+    QTest::newRow("settings close box") << QStringList{"confirm", "main:Command1", "settings:close"};
+    QTest::newRow("決　　定") << QStringList{"confirm", "main:Command2", "confirm"};
+    QTest::newRow("courses close box") << QStringList{"confirm", "main:Command2", "courses:close"};
+}
+
+// Every way back to the main window shows it restored and active, even if
+// it was minimised meanwhile.
+void TestNavigation::minimisedMainWindowComesBack()
+{
+    QFETCH(QStringList, steps);
+
+    App app;
+    const QString last = steps.takeLast();
+    for (const QString &step : steps)
+        app.step(step);
+    app.main()->setWindowState(Qt::WindowMinimized);
+    QVERIFY(app.main()->isMinimized());
+    app.step(last);
+    QVERIFY(!app.main()->isMinimized());
+    QVERIFY(app.main()->isVisible());
+    QVERIFY(app.main()->isEnabled());
+    QTRY_COMPARE(QApplication::activeWindow(), app.main());
+    QVERIFY(app.invariantHolds());
+}
+
+void TestNavigation::minimisedSecondaryWindowComesBack_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("window");
+
+    QTest::newRow("course window at start-up") << QStringList{} << "Form3";
+    QTest::newRow("course window over the main window") << QStringList{"confirm", "main:Command2"} << "Form3";
+    QTest::newRow("settings window") << QStringList{"confirm", "main:Command1"} << "Form2";
+}
+
+// The course and settings windows have no minimise box and no task-bar
+// button: minimised by the window manager anyway, they come back at once.
+void TestNavigation::minimisedSecondaryWindowComesBack()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, window);
+
+    App app;
+    for (const QString &step : steps)
+        app.step(step);
+    QWidget *w = window == u"Form3" ? static_cast<QWidget *>(&app.courses()) : app.settings();
+    w->setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!w->isMinimized());
+    QVERIFY(w->isVisible());
+    QVERIFY(w->isEnabled());
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+    QVERIFY(app.invariantHolds());
 }
 
 QTEST_MAIN(TestNavigation)

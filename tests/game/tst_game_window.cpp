@@ -36,6 +36,8 @@ private Q_SLOTS:
     void timeCap();
     void noCourseDrawsNothing();
     void okButtonAloneSaturates();
+    void solvedSentenceLeavesNoUndoHistory_data();
+    void solvedSentenceLeavesNoUndoHistory();
 };
 
 namespace {
@@ -564,6 +566,37 @@ void TestGameWindow::okButtonAloneSaturates()
     f.okButton()->click();
     QCOMPARE(int(f.counters().solvedCount), 5001);
     QVERIFY(!f.caption("Label78").isEmpty());
+}
+
+void TestGameWindow::solvedSentenceLeavesNoUndoHistory_data()
+{
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("Enter") << true;
+    QTest::newRow("OK") << false;
+}
+
+// The answer box empties between sentences without keeping what was typed
+// for the last one: endless play must not keep every sentence's typing.
+void TestGameWindow::solvedSentenceLeavesNoUndoHistory()
+{
+    QFETCH(bool, byEnter);
+
+    GameWindowFixture f;
+    f.startGame();
+    for (int sentence = 0; sentence < 3; ++sentence) {
+        QTest::keyClicks(f.answer(), QStringLiteral("wrong"));
+        QTest::keyClick(f.answer(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f.answer(), f.caption("Label78"));
+        QVERIFY(f.answer()->isUndoAvailable());
+        if (byEnter)
+            f.click(Qt::Key_Return);
+        else
+            QTest::mouseClick(f.okButton(), Qt::LeftButton);
+        QCOMPARE(int(f.counters().solvedCount), sentence + 1);
+        QCOMPARE(f.answer()->text(), QString());
+        QVERIFY(!f.answer()->isUndoAvailable());
+        QVERIFY(!f.answer()->isRedoAvailable());
+    }
 }
 
 QTEST_MAIN(TestGameWindow)

@@ -49,6 +49,8 @@ public:
     QColor answerColor() { return answer()->palette().color(QPalette::Text); }
 
     // A key as the window system delivers it: to the native window first.
+    // A release acts once it is known not to be part of a held key's
+    // repeat; these helpers wait that out at once (see settle()).
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyPress(window->windowHandle(), key, modifiers);
@@ -56,6 +58,7 @@ public:
     void release(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyRelease(window->windowHandle(), key, modifiers);
+        settle();
     }
     void click(Qt::Key key)
     {
@@ -69,7 +72,20 @@ public:
     {
         QKeyEvent event(type, key, modifiers, scanCode, 0, 0, text, autoRepeat);
         QApplication::sendEvent(window->windowHandle(), &event);
+        if (type == QEvent::KeyRelease)
+            settle();
     }
+    // A key event with the window system's timestamp, left to the main
+    // window to pair with what follows.
+    void sendKeyAt(quint64 timestamp, QEvent::Type type, int key, quint32 scanCode, bool autoRepeat = false)
+    {
+        QKeyEvent event(type, key, Qt::NoModifier, scanCode, 0, 0, QString(), autoRepeat);
+        event.setTimestamp(timestamp);
+        QApplication::sendEvent(window->windowHandle(), &event);
+    }
+    // The time a release waits for the press that would make it part of a
+    // held key's repeat is over: a release still waiting acts now.
+    void settle() { window->keys().settle(); }
 
     // The arming timer's tick, then Space pressed and released. The
     // stopwatch is stopped afterwards: tests deliver its ticks by hand.
