@@ -5,14 +5,18 @@
 #include "game/SplitTimeTable.h"
 #include "game/StopwatchDisplay.h"
 #include "ui/Colors.h"
+#include "ui/EnabledLook.h"
 #include "ui/Fonts.h"
 #include "ui/Geometry.h"
+#include "ui/PictureBox.h"
+#include "ui/PictureIcon.h"
 #include "ui/TextPicture.h"
 #include "ui/Widgets.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWindow>
 
@@ -35,7 +39,7 @@ MainWindow::MainWindow(const GameServices &services, QWidget *parent)
 {
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(QStringLiteral("QUORAVE"));
-    setWindowIcon(QIcon(windowIconPicture()));
+    setWindowIcon(pictureIcon(windowIconPicture()));
     setFont(namedFont(fonts::pGothic, 9));
     setBackColor(this, bgr(colors::darkGrey));
     setFixedSize(px(8865), px(5505));
@@ -54,13 +58,11 @@ MainWindow::MainWindow(const GameServices &services, QWidget *parent)
 
     // The question panel: blue, under a desktop picture drawn unscaled from
     // its top-left corner and clipped to the panel.
-    auto *picture = new QLabel(this);
+    auto *picture = new PictureBox(this);
     picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setTextFormat(Qt::PlainText);
     picture->setGeometry(twipsRect(120, 480, 6255, 2895));
     setBackColor(picture, bgr(colors::blue));
-    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setPixmap(desktopPicture());
+    picture->setPicture(desktopPicture());
 
     m_keyboardFrame = makePanel(this, QStringLiteral("Frame1"), twipsRect(120, 3360, 6255, 2055),
                                 bgr(colors::darkGrey));
@@ -73,6 +75,13 @@ MainWindow::MainWindow(const GameServices &services, QWidget *parent)
     m_game = new GameController(this, panel, *m_stopwatch, *m_splitTimes, score, services);
     m_keyListeners.push_back(m_game);
     addKeyListener(new KeyboardPanel(m_keyboardFrame, services.beeper));
+
+    // While another window is open the game goes on in full view; only the
+    // answer box and OK, disabled themselves between games, look disabled.
+    const QPalette look = palette();
+    keepOwnDisabledLook(panel.answer, look);
+    keepOwnDisabledLook(panel.okButton, look);
+    keepEnabledLookWhenDisabled(this);
 
     qApp->installEventFilter(this);
 }
