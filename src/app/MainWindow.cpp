@@ -78,9 +78,6 @@ MainWindow::MainWindow(const GameServices &services, QWidget *parent)
 
     // While another window is open the game goes on in full view; only the
     // answer box and OK, disabled themselves between games, look disabled.
-    const QPalette look = palette();
-    keepOwnDisabledLook(panel.answer, look);
-    keepOwnDisabledLook(panel.okButton, look);
     keepEnabledLookWhenDisabled(this);
 
     qApp->installEventFilter(this);
