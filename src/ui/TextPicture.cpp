@@ -12,26 +12,37 @@ namespace quorave {
 namespace {
 
 constexpr int smallestPixelSize = 6;
+// Every text picture is measured at this one size, so that measuring loads
+// a single font engine; the text then scales in proportion.
+constexpr int measuringPixelSize = 64;
 
-qreal advanceAt(QFont &font, int pixelSize, const QString &text)
+qreal advanceAt(QFont font, qreal pixelSize, const QString &text)
 {
-    font.setPixelSize(pixelSize);
+    font.setPixelSize(int(pixelSize));
     return QFontMetricsF(font).horizontalAdvance(text);
 }
 
 } // namespace
 
-int fittingPixelSize(QFont font, const QString &text, QSize size)
+QFont pictureFont()
+{
+    QFont font = namedFont(fonts::pGothic, 1, true);
+    // Unhinted, text widths scale in proportion to the size, and the words
+    // look alike at every device pixel ratio.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+int fittingPixelSize(const QFont &font, const QString &text, QSize size)
 {
     const int largest = size.height() + 2;
-    // Each size measured loads a font of its own: start from an estimate
-    // scaled from the largest size, then step to the exact answer.
-    const qreal widest = advanceAt(font, largest, text);
-    if (widest <= size.width())
+    const qreal measured = advanceAt(font, measuringPixelSize, text);
+    if (measured <= 0)
         return largest;
-    int pixelSize = std::clamp(int(std::floor(largest * size.width() / widest)), smallestPixelSize, largest - 1);
-    while (pixelSize < largest - 1 && advanceAt(font, pixelSize + 1, text) <= size.width())
-        ++pixelSize;
+    int pixelSize = std::clamp(int(std::floor(measuringPixelSize * size.width() / measured)), smallestPixelSize,
+                               largest);
+    // Rounding may leave the text a hair too wide: the size to be drawn at
+    // says for certain.
     while (pixelSize > smallestPixelSize && advanceAt(font, pixelSize, text) > size.width())
         --pixelSize;
     return pixelSize;
@@ -42,7 +53,7 @@ SharedPicture textPicture(const QString &text, QSize size, const QColor &color, 
     return makePicture(size, [text, size, color, background](QPainter &p) {
         const QRect area(QPoint(0, 0), size);
         p.fillRect(area, background);
-        QFont font = namedFont(fonts::pGothic, 1, true);
+        QFont font = pictureFont();
         font.setPixelSize(fittingPixelSize(font, text, size));
         p.setFont(font);
         p.setPen(color);

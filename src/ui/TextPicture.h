@@ -3,6 +3,7 @@
 #include "ui/Picture.h"
 
 #include <QColor>
+#include <QFont>
 #include <QSize>
 #include <QString>
 
@@ -13,9 +14,12 @@ namespace quorave {
 SharedPicture textPicture(const QString &text, QSize size, const QColor &color,
                           const QColor &background = Qt::transparent);
 
+// The face text pictures are drawn in: a bold gothic, unhinted.
+QFont pictureFont();
+
 // The largest whole pixel size, at most the height plus two, at which the
 // text fits the width in this font; 6 at the least.
-int fittingPixelSize(QFont font, const QString &text, QSize size);
+int fittingPixelSize(const QFont &font, const QString &text, QSize size);
 
 inline const QColor pictureYellow{255, 255, 0};
 

@@ -145,13 +145,13 @@ void TestPictures::fittingPixelSize_data()
     QTest::newRow("too long for any size") << QStringLiteral("ランクランクランクランク") << QSize(20, 12);
 }
 
-// The size found from an estimate is the size a step-by-step search from
-// the largest finds: the largest that fits.
+// The size found by measuring once and scaling is the size a step-by-step
+// search from the largest finds: the largest that fits.
 void TestPictures::fittingPixelSize()
 {
     QFETCH(QString, text);
     QFETCH(QSize, size);
-    QFont font = namedFont(fonts::pGothic, 1, true);
+    QFont font = pictureFont();
     int expected = size.height() + 2;
     for (; expected > 6; --expected) {
         font.setPixelSize(expected);
