@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
-ensure_packages "${QUORAVE_BUILD_PACKAGES[@]}"
+ensure_packages "${QUORAVE_BUILD_PACKAGES[@]}" "${QUORAVE_TEST_PACKAGES[@]}"
 
 build=build/sanitize
 if [ ! -f "$build/build.ninja" ]; then

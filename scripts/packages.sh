@@ -19,5 +19,9 @@ ensure_packages() {
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-QUORAVE_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libxkbcommon-dev
+QUORAVE_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libxkbcommon-dev qt6-svg-dev
                         fonts-ipafont-gothic fonts-liberation2)
+# The validators the tests run on the installed desktop entry and metadata.
+QUORAVE_TEST_PACKAGES=(desktop-file-utils appstream)
+# What scripts/package.sh needs besides the build: the package checker.
+QUORAVE_PACKAGING_PACKAGES=(lintian)

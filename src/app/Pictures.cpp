@@ -1,30 +1,13 @@
 #include "app/Pictures.h"
 
-#include "ui/Fonts.h"
+#include "ui/GameIcon.h"
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace quorave {
 
 namespace {
-
-void drawWindowIcon(QPainter &p)
-{
-    // A key cap seen from above, with a red "Q" on it.
-    p.setPen(QPen(QColor(40, 40, 40), 1));
-    p.setBrush(QColor(200, 200, 200));
-    p.drawRoundedRect(QRectF(1.5, 3.5, 29, 27), 5, 5);
-    p.setBrush(QColor(235, 235, 235));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(5, 5, 22, 19), 4, 4);
-    QFont font = namedFont(fonts::arial, 1, true);
-    font.setPixelSize(18);
-    p.setFont(font);
-    p.setPen(QColor(220, 0, 0));
-    p.drawText(QRectF(5, 4, 22, 20), Qt::AlignCenter, QStringLiteral("Q"));
-}
 
 constexpr QSize desktopSize(435, 192);
 
@@ -83,7 +66,7 @@ void drawDesktop(QPainter &p)
 SharedPicture windowIconPicture()
 {
     // 256 colours, as a classic window icon.
-    return makePicture(QSize(32, 32), drawWindowIcon, Picture::Colors::Indexed256);
+    return makePicture(QSize(32, 32), [](QPainter &p) { paintGameIcon(p, 32); }, Picture::Colors::Indexed256);
 }
 
 SharedPicture desktopPicture()
