@@ -45,6 +45,22 @@ bool waitForPainted(const quorave::PictureBox *box)
     }
     return true;
 }
+// The confirm press, until the main window is shown and painted. A function
+// of its own, so that a profiler can be told to look at this part alone:
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*confirmAndShowMain*' ...
+[[gnu::noinline]] bool confirmAndShowMain(quorave::Navigator &navigator, double &shown, double &painted)
+{
+    QElapsedTimer confirm;
+    confirm.start();
+    navigator.courseWindow().findChild<QPushButton *>(QStringLiteral("Command5"))->click();
+    if (!QTest::qWaitForWindowExposed(navigator.mainWindow()))
+        return false;
+    shown = confirm.nsecsElapsed() / 1e6;
+    if (!waitForPainted(navigator.mainWindow()->findChild<quorave::PictureBox *>(QStringLiteral("Picture1"))))
+        return false;
+    painted = confirm.nsecsElapsed() / 1e6;
+    return true;
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -65,15 +81,10 @@ int main(int argc, char *argv[])
         return 1;
     const double coursePainted = clock.nsecsElapsed() / 1e6;
 
-    QElapsedTimer confirm;
-    confirm.start();
-    navigator.courseWindow().findChild<QPushButton *>(QStringLiteral("Command5"))->click();
-    if (!QTest::qWaitForWindowExposed(navigator.mainWindow()))
+    double mainShown = 0;
+    double mainPainted = 0;
+    if (!confirmAndShowMain(navigator, mainShown, mainPainted))
         return 1;
-    const double mainShown = confirm.nsecsElapsed() / 1e6;
-    if (!waitForPainted(navigator.mainWindow()->findChild<quorave::PictureBox *>(QStringLiteral("Picture1"))))
-        return 1;
-    const double mainPainted = confirm.nsecsElapsed() / 1e6;
 
     std::printf("platform              %s, device pixel ratio %g\n", qPrintable(QGuiApplication::platformName()),
                 navigator.mainWindow()->devicePixelRatioF());

@@ -40,7 +40,8 @@ CourseLook lookOf(Course course)
 
 QPainterPath letterPath(QChar letter)
 {
-    QFont font = namedFont(fonts::arial, 1, true);
+    QFont font(installedFamily(fonts::arial));
+    font.setBold(true);
     font.setPixelSize(78);
     QPainterPath path;
     path.addText(0, 0, font, QString(letter));

@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <cmath>
 
@@ -16,9 +17,9 @@ constexpr int smallestPixelSize = 6;
 // a single font engine; the text then scales in proportion.
 constexpr int measuringPixelSize = 64;
 
-qreal advanceAt(QFont font, qreal pixelSize, const QString &text)
+qreal advanceAt(QFont font, int pixelSize, const QString &text)
 {
-    font.setPixelSize(int(pixelSize));
+    font.setPixelSize(pixelSize);
     return QFontMetricsF(font).horizontalAdvance(text);
 }
 
@@ -26,7 +27,8 @@ qreal advanceAt(QFont font, qreal pixelSize, const QString &text)
 
 QFont pictureFont()
 {
-    QFont font = namedFont(fonts::pGothic, 1, true);
+    QFont font(installedFamily(fonts::pGothic));
+    font.setBold(true);
     // Unhinted, text widths scale in proportion to the size, and the words
     // look alike at every device pixel ratio.
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -39,13 +41,8 @@ int fittingPixelSize(const QFont &font, const QString &text, QSize size)
     const qreal measured = advanceAt(font, measuringPixelSize, text);
     if (measured <= 0)
         return largest;
-    int pixelSize = std::clamp(int(std::floor(measuringPixelSize * size.width() / measured)), smallestPixelSize,
-                               largest);
-    // Rounding may leave the text a hair too wide: the size to be drawn at
-    // says for certain.
-    while (pixelSize > smallestPixelSize && advanceAt(font, pixelSize, text) > size.width())
-        --pixelSize;
-    return pixelSize;
+    return std::clamp(int(std::floor(measuringPixelSize * size.width() / measured + 1e-9)), smallestPixelSize,
+                      largest);
 }
 
 SharedPicture textPicture(const QString &text, QSize size, const QColor &color, const QColor &background)
@@ -53,11 +50,20 @@ SharedPicture textPicture(const QString &text, QSize size, const QColor &color, 
     return makePicture(size, [text, size, color, background](QPainter &p) {
         const QRect area(QPoint(0, 0), size);
         p.fillRect(area, background);
+        // The words are drawn as outlines of the one measuring size, scaled
+        // to the size that fits: no font is loaded at any other size.
         QFont font = pictureFont();
-        font.setPixelSize(fittingPixelSize(font, text, size));
-        p.setFont(font);
-        p.setPen(color);
-        p.drawText(area, Qt::AlignCenter, text);
+        const qreal scale = qreal(fittingPixelSize(font, text, size)) / measuringPixelSize;
+        font.setPixelSize(measuringPixelSize);
+        const QFontMetricsF metrics(font);
+        QPainterPath words;
+        words.addText(0, 0, font, text);
+        // Centred as a line of text: its advance across, ascent and descent
+        // down.
+        p.translate((size.width() - metrics.horizontalAdvance(text) * scale) / 2,
+                    (size.height() - (metrics.ascent() + metrics.descent()) * scale) / 2 + metrics.ascent() * scale);
+        p.scale(scale, scale);
+        p.fillPath(words, color);
     });
 }
 
