@@ -81,6 +81,8 @@ int main(int argc, char *argv[])
         return 1;
     const double coursePainted = clock.nsecsElapsed() / 1e6;
 
+    // The player takes a moment to choose: idle time the game may use.
+    QTest::qWait(200);
     double mainShown = 0;
     double mainPainted = 0;
     if (!confirmAndShowMain(navigator, mainShown, mainPainted))

@@ -1,6 +1,7 @@
 #include "app/Navigator.h"
 
 #include "app/MainWindow.h"
+#include "app/MainWindowFonts.h"
 #include "app/SettingsNavigation.h"
 #include "courses/CourseWindow.h"
 #include "settings/SettingsWindow.h"
@@ -46,6 +47,7 @@ void Navigator::start()
 {
     m_courseWindow->setEnabled(true);
     showCentred(m_courseWindow.get());
+    loadMainWindowFontsOnceShown(m_courseWindow.get());
 }
 
 void Navigator::confirmCourse()

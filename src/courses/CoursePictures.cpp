@@ -67,7 +67,7 @@ QImage glowOf(const QPainterPath &letter, const QColor &color, qreal ratio)
         p.setBrush(color);
         p.drawPath(letter);
     }
-    blur(glow, std::max(1, int(std::lround(4 * ratio))));
+    blur(glow, std::max(1, int(std::lround(6 * ratio))));
     glow.setDevicePixelRatio(ratio);
     return glow;
 }
@@ -85,10 +85,11 @@ SharedPicture coursePicture(Course course)
     return makePicture(coursePictureSize, [look = lookOf(course)](QPainter &p) {
         p.fillRect(QRect(QPoint(0, 0), coursePictureSize), Qt::black);
         const QPainterPath letter = letterPath(look.letter);
-        // Drawn twice, the glow is strong near the letter and fades outwards.
+        // Drawn over itself, the glow is strong near the letter and fades
+        // outwards.
         const QImage glow = glowOf(letter, look.glowColor, p.device()->devicePixelRatioF());
-        p.drawImage(QPointF(0, 0), glow);
-        p.drawImage(QPointF(0, 0), glow);
+        for (int layer = 0; layer < 3; ++layer)
+            p.drawImage(QPointF(0, 0), glow);
         p.setPen(Qt::NoPen);
         p.setBrush(look.letterColor);
         p.drawPath(letter);
