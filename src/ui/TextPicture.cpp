@@ -58,9 +58,10 @@ SharedPicture textPicture(const QString &text, QSize size, const QColor &color, 
         const QFontMetricsF metrics(font);
         QPainterPath words;
         words.addText(0, 0, font, text);
-        // Centred as a line of text: its advance across, ascent and descent
+        // Centred: its ink across, its line of text (ascent and descent)
         // down.
-        p.translate((size.width() - metrics.horizontalAdvance(text) * scale) / 2,
+        const QRectF ink = words.boundingRect();
+        p.translate(size.width() / 2.0 - ink.center().x() * scale,
                     (size.height() - (metrics.ascent() + metrics.descent()) * scale) / 2 + metrics.ascent() * scale);
         p.scale(scale, scale);
         p.fillPath(words, color);
