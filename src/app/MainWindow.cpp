@@ -7,14 +7,18 @@
 #include "game/SplitTimeTable.h"
 #include "game/StopwatchDisplay.h"
 #include "ui/Colors.h"
+#include "ui/EnabledLook.h"
 #include "ui/Fonts.h"
 #include "ui/Geometry.h"
+#include "ui/PictureBox.h"
+#include "ui/PictureIcon.h"
 #include "ui/TextPicture.h"
 #include "ui/Widgets.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWindow>
 
@@ -37,7 +41,7 @@ MainWindow::MainWindow(const GameServices &services, QWidget *parent)
 {
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(QStringLiteral("QUORAVE"));
-    setWindowIcon(QIcon(windowIconPicture()));
+    setWindowIcon(pictureIcon(windowIconPicture()));
     setFont(namedFont(fonts::pGothic, 9));
     setBackColor(this, bgr(colors::darkGrey));
     setFixedSize(px(8865), px(5505));
@@ -56,13 +60,11 @@ MainWindow::MainWindow(const GameServices &services, QWidget *parent)
 
     // The question panel: blue, under a desktop picture drawn unscaled from
     // its top-left corner and clipped to the panel.
-    auto *picture = new QLabel(this);
+    auto *picture = new PictureBox(this);
     picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setTextFormat(Qt::PlainText);
     picture->setGeometry(twipsRect(120, 480, 6255, 2895));
     setBackColor(picture, bgr(colors::blue));
-    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setPixmap(desktopPicture());
+    picture->setPicture(desktopPicture());
 
     m_keyboardFrame = makePanel(this, QStringLiteral("Frame1"), twipsRect(120, 3360, 6255, 2055),
                                 bgr(colors::darkGrey));
@@ -76,6 +78,10 @@ MainWindow::MainWindow(const GameServices &services, QWidget *parent)
     m_keys = new KeyRelay(this, *m_game);
     addKeyListener(new KeyboardPanel(m_keyboardFrame, services.beeper));
     m_front = new FrontWindow(*this);
+
+    // While another window is open the game goes on in full view; only the
+    // answer box and OK, disabled themselves between games, look disabled.
+    keepEnabledLookWhenDisabled(this);
 
     qApp->installEventFilter(this);
 }

@@ -1,6 +1,7 @@
 #include "app/Navigator.h"
 
 #include "app/MainWindow.h"
+#include "app/MainWindowFonts.h"
 #include "app/SettingsNavigation.h"
 #include "app/WindowRestore.h"
 #include "courses/CourseWindow.h"
@@ -48,6 +49,7 @@ void Navigator::start()
 {
     m_courseWindow->setEnabled(true);
     showCentred(m_courseWindow.get());
+    loadMainWindowFontsOnceShown(m_courseWindow.get());
 }
 
 void Navigator::confirmCourse()

@@ -2,36 +2,23 @@
 
 #include "ui/GameIcon.h"
 
-#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace quorave {
 
-QPixmap windowIconPicture()
-{
-    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    paintGameIcon(p, 32);
-    p.end();
-    // 256 colours, as a classic window icon.
-    return QPixmap::fromImage(image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither));
-}
+namespace {
 
-QPixmap desktopPicture()
-{
-    const QSize size(435, 192);
-    QImage image(size, QImage::Format_RGB888);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+constexpr QSize desktopSize(435, 192);
 
+void drawDesktop(QPainter &p)
+{
+    const QSize size = desktopSize;
     // Desktop background: deep blue, lighter towards the top.
     QLinearGradient sky(0, 0, 0, size.height());
     sky.setColorAt(0, QColor(24, 52, 120));
     sky.setColorAt(1, QColor(6, 14, 48));
-    p.fillRect(image.rect(), sky);
+    p.fillRect(QRect(QPoint(0, 0), size), sky);
 
     // A few faint desktop icons down the right edge.
     p.setPen(Qt::NoPen);
@@ -72,8 +59,19 @@ QPixmap desktopPicture()
     p.setBrush(QColor(60, 70, 100));
     for (int i = 0; i < 3; ++i)
         p.drawRect(QRectF(44 + i * 58, taskbar.top() + 3, 52, 10));
-    p.end();
-    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
+SharedPicture windowIconPicture()
+{
+    // 256 colours, as a classic window icon.
+    return makePicture(QSize(32, 32), [](QPainter &p) { paintGameIcon(p, 32); }, Picture::Colors::Indexed256);
+}
+
+SharedPicture desktopPicture()
+{
+    return makePicture(desktopSize, drawDesktop);
 }
 
 } // namespace quorave

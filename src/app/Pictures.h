@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QPixmap>
+#include "ui/Picture.h"
 
 namespace quorave {
 
-// The main window's pictures, drawn at start-up.
+// The main window's pictures, drawn when first shown.
 
 // The 32 x 32 window icon, in 256 colours.
-QPixmap windowIconPicture();
+SharedPicture windowIconPicture();
 
 // The question panel's 435 x 192 picture of a stylised computer desktop.
-QPixmap desktopPicture();
+SharedPicture desktopPicture();
 
 } // namespace quorave

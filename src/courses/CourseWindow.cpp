@@ -4,6 +4,7 @@
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
 #include "ui/Geometry.h"
+#include "ui/PictureBox.h"
 #include "ui/Widgets.h"
 
 #include <QCloseEvent>
@@ -53,19 +54,19 @@ CourseWindow::CourseWindow(QWidget *parent)
                                                 rankButtonPicture(entry.course), bgr(colors::darkGrey));
         connect(button, &QPushButton::clicked, this, [this, course = entry.course] { chooseCourse(course); });
 
-        // The invisible image that holds the course's picture.
-        auto *image = new QLabel(this);
+        // The invisible image that holds the course's picture, drawn only
+        // once it is shown.
+        auto *image = new PictureBox(this);
         image->setObjectName(QString::fromLatin1(entry.imageName));
         image->setGeometry(picturePlace);
-        image->setPixmap(coursePicture(entry.course));
+        image->setPicture(coursePicture(entry.course));
         image->hide();
         m_images[std::size_t(entry.course)] = image;
     }
 
-    m_picture = new QLabel(this);
+    m_picture = new PictureBox(this);
     m_picture->setObjectName(QStringLiteral("Picture1"));
     m_picture->setGeometry(picturePlace);
-    m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackColor(m_picture, bgr(colors::black));
 
     QPushButton *confirm = makeButton(this, QStringLiteral("Command5"), QStringLiteral("決　　定"),
@@ -80,17 +81,15 @@ CourseWindow::CourseWindow(QWidget *parent)
                               twipsRect(120, 220, 4695, 255), descriptionStyle);
 
     // Course c at creation: its picture; the description already reads c's.
-    m_picture->setPixmap(m_images[std::size_t(Course::C)]->pixmap());
+    m_picture->setPicture(m_images[std::size_t(Course::C)]->picture());
 }
 
 std::optional<Course> CourseWindow::currentCourse() const
 {
-    // Same picture object: the same shared pixel data, not merely equal
-    // pixels (a pixmap made from a copy's image would even share the cache
-    // key).
-    const QPixmap shown = m_picture->pixmap();
+    // The same picture object, not merely a picture with the same pixels.
+    const SharedPicture &shown = m_picture->picture();
     for (const CourseEntry &entry : courseEntries) {
-        if (!shown.isNull() && m_images[std::size_t(entry.course)]->pixmap().handle() == shown.handle())
+        if (shown && m_images[std::size_t(entry.course)]->picture() == shown)
             return entry.course;
     }
     return std::nullopt;
@@ -98,8 +97,8 @@ std::optional<Course> CourseWindow::currentCourse() const
 
 void CourseWindow::chooseCourse(Course course)
 {
-    // The very picture the course's image holds, not a copy of its pixels.
-    m_picture->setPixmap(m_images[std::size_t(course)]->pixmap());
+    // The very picture the course's image holds, not a copy of it.
+    m_picture->setPicture(m_images[std::size_t(course)]->picture());
     m_description->setText(QString::fromUtf16(entryOf(course).description));
 }
 

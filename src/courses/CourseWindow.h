@@ -11,6 +11,8 @@ class QPushButton;
 
 namespace quorave {
 
+class PictureBox;
+
 // The course selection window: four course buttons, the current course's
 // picture and description, and the confirm button. The current course is
 // the course whose picture the window shows.
@@ -26,7 +28,7 @@ public:
 
     void chooseCourse(Course course);
 
-    QLabel *picture() const { return m_picture; }
+    PictureBox *picture() const { return m_picture; }
 
 Q_SIGNALS:
     void confirmed();        // Command5
@@ -36,9 +38,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QLabel *m_picture;                     // Picture1
-    QLabel *m_description;                 // Label2
-    std::array<QLabel *, 4> m_images{};    // s, a, b, c
+    PictureBox *m_picture;                     // Picture1
+    QLabel *m_description;                     // Label2
+    std::array<PictureBox *, 4> m_images{};    // s, a, b, c
 };
 
 } // namespace quorave

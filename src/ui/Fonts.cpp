@@ -1,5 +1,8 @@
 #include "ui/Fonts.h"
 
+#include <QFontInfo>
+#include <QHash>
+
 namespace quorave {
 
 void installFontSubstitutes()
@@ -9,6 +12,15 @@ void installFontSubstitutes()
     QFont::insertSubstitutions(QStringLiteral("MS PGothic"), QStringList{QStringLiteral("IPAPGothic")});
     QFont::insertSubstitutions(fonts::gothicE, QStringList{QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
     QFont::insertSubstitutions(fonts::arial, QStringList{QStringLiteral("Liberation Sans")});
+}
+
+QString installedFamily(const QString &face)
+{
+    static QHash<QString, QString> families;
+    auto found = families.constFind(face);
+    if (found == families.constEnd())
+        found = families.insert(face, QFontInfo(QFont(face)).family());
+    return *found;
 }
 
 QFont namedFont(const QString &face, qreal pointSize, bool bold)

@@ -17,6 +17,11 @@ inline const QString gothicE = QStringLiteral("HGｺﾞｼｯｸE");
 // any window is built.
 void installFontSubstitutes();
 
+// The installed family a face is drawn with, found once. Pictures drawn in
+// code ask for that family by its own name: a face known only through a
+// substitution costs a search of every installed font at each new size.
+QString installedFamily(const QString &face);
+
 // A font by face name and point size. The heavy gothic face is drawn bold
 // whatever its substitute, as the face itself is a bold one.
 QFont namedFont(const QString &face, qreal pointSize, bool bold = false);

@@ -46,17 +46,27 @@ Line::Line(QWidget *parent, const QString &name, QPoint fromTwips, QPoint toTwip
 {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    const QPoint from(px(fromTwips.x()), px(fromTwips.y()));
-    const QPoint to(px(toTwips.x()), px(toTwips.y()));
-    setGeometry(QRect(from, to).normalized().adjusted(0, 0, 1, 1));
+    m_from = QPoint(px(fromTwips.x()), px(fromTwips.y()));
+    m_to = QPoint(px(toTwips.x()), px(toTwips.y()));
+    // One pixel wide: a level line is one pixel high, from its first pixel
+    // to its last.
+    setGeometry(QRect(m_from, m_to).normalized());
 }
 
 void Line::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(m_color);
     const QRect r = rect();
-    painter.drawLine(r.topLeft(), r.bottomRight());
+    if (m_from.y() == m_to.y() || m_from.x() == m_to.x()) {
+        // Level or upright: a band of whole pixels, straight and even at
+        // any scale.
+        painter.fillRect(r, m_color);
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(m_color, 1));
+    const QPoint origin = geometry().topLeft();
+    painter.drawLine(QPointF(m_from - origin) + QPointF(0.5, 0.5), QPointF(m_to - origin) + QPointF(0.5, 0.5));
 }
 
 } // namespace quorave

@@ -39,6 +39,8 @@ protected:
 
 private:
     QColor m_color;
+    QPoint m_from;   // in pixels, relative to the parent
+    QPoint m_to;
 };
 
 } // namespace quorave

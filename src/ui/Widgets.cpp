@@ -1,5 +1,7 @@
 #include "ui/Widgets.h"
 
+#include "ui/PictureIcon.h"
+
 #include <QPalette>
 #include <QPushButton>
 
@@ -70,12 +72,12 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
     return button;
 }
 
-QPushButton *makePictureButton(QWidget *parent, const QString &name, const QRect &geometry, const QPixmap &picture,
-                               const QColor &face)
+QPushButton *makePictureButton(QWidget *parent, const QString &name, const QRect &geometry,
+                               const SharedPicture &picture, const QColor &face)
 {
     QPushButton *button = makeButton(parent, name, QString(), geometry);
-    button->setIcon(QIcon(picture));
-    button->setIconSize(picture.size());
+    button->setIcon(pictureIcon(picture));
+    button->setIconSize(picture->size());
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, face);
     button->setPalette(palette);

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "ui/Picture.h"
+
 #include <QColor>
 #include <QFont>
 #include <QLabel>
-#include <QPixmap>
 #include <QRect>
 #include <QString>
 
@@ -39,8 +40,9 @@ void setCaption(QLabel *label, const QString &caption);
 // going to the game.
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry);
 
-// A button that shows only a picture, centred on a face of the given colour.
-QPushButton *makePictureButton(QWidget *parent, const QString &name, const QRect &geometry, const QPixmap &picture,
-                               const QColor &face);
+// A button that shows only a picture, centred on a face of the given colour,
+// drawn at the button's device pixel ratio.
+QPushButton *makePictureButton(QWidget *parent, const QString &name, const QRect &geometry,
+                               const SharedPicture &picture, const QColor &face);
 
 } // namespace quorave

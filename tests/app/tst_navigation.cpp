@@ -3,6 +3,7 @@
 #include "app/SettingsNavigation.h"
 #include "courses/CourseWindow.h"
 #include "settings/SettingsWindow.h"
+#include "ui/PictureBox.h"
 #include "support/CountingBeeper.h"
 #include "support/FakeRandom.h"
 
@@ -155,9 +156,9 @@ void TestNavigation::chosenCourseIsPlayed()
     app.click(&app.courses(), "Command1");
     app.confirm();
     QCOMPARE(app.courses().currentCourse(), std::optional<Course>(Course::S));
-    auto *picture = app.courses().findChild<QLabel *>(QStringLiteral("Picture1"));
-    auto *s = app.courses().findChild<QLabel *>(QStringLiteral("s"));
-    QCOMPARE(picture->pixmap().handle(), s->pixmap().handle());
+    auto *picture = app.courses().findChild<PictureBox *>(QStringLiteral("Picture1"));
+    auto *s = app.courses().findChild<PictureBox *>(QStringLiteral("s"));
+    QCOMPARE(picture->picture(), s->picture());
     QCOMPARE(app.description(), QStringLiteral("30字以上の特別コースです。"));
     app.random.forceSlot(13, 18);
     app.startGame();
@@ -325,7 +326,7 @@ void TestNavigation::mainWindowLooks()
              true);
     QCOMPARE(w->findChild<QPushButton *>(QStringLiteral("Command1"))->iconSize(), QSize(47, 11));
     QCOMPARE(w->findChild<QPushButton *>(QStringLiteral("Command2"))->iconSize(), QSize(50, 11));
-    QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Picture1"))->pixmap().size(), QSize(435, 192));
+    QCOMPARE(w->findChild<PictureBox *>(QStringLiteral("Picture1"))->picture()->size(), QSize(435, 192));
 }
 
 // The course and settings windows stay in front of the main window: they

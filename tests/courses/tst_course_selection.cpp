@@ -1,5 +1,6 @@
 #include "courses/CoursePictures.h"
 #include "courses/CourseWindow.h"
+#include "ui/PictureBox.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -31,6 +32,10 @@ QLabel *label(const CourseWindow &w, const char *name)
 {
     return w.findChild<QLabel *>(QString::fromLatin1(name));
 }
+PictureBox *pictureBox(const CourseWindow &w, const char *name)
+{
+    return w.findChild<PictureBox *>(QString::fromLatin1(name));
+}
 QPushButton *button(const CourseWindow &w, const char *name)
 {
     return w.findChild<QPushButton *>(QString::fromLatin1(name));
@@ -57,11 +62,11 @@ void TestCourseSelection::layout()
     QCOMPARE(button(w, "Command5")->geometry(), QRect(232, 128, 100, 25));
     QCOMPARE(button(w, "Command3")->geometry(), QRect(16, 96, 185, 25));
     QCOMPARE(button(w, "Command1")->text(), QString());
-    QCOMPARE(label(w, "Picture1")->geometry(), QRect(232, 16, 100, 100));
-    QCOMPARE(label(w, "Picture1")->palette().color(QPalette::Window), QColor(Qt::black));
+    QCOMPARE(pictureBox(w, "Picture1")->geometry(), QRect(232, 16, 100, 100));
+    QCOMPARE(pictureBox(w, "Picture1")->palette().color(QPalette::Window), QColor(Qt::black));
     for (const char *image : {"s", "a", "b", "c"}) {
-        QVERIFY2(label(w, image), image);
-        QVERIFY2(label(w, image)->isHidden(), image);
+        QVERIFY2(pictureBox(w, image), image);
+        QVERIFY2(pictureBox(w, image)->isHidden(), image);
     }
     QLabel *description = label(w, "Label2");
     QCOMPARE(description->parentWidget()->objectName(), QStringLiteral("Frame1"));
@@ -91,7 +96,7 @@ void TestCourseSelection::pictures()
     QCOMPARE(b->iconSize(), buttonPicture);
     QVERIFY(b->icon().availableSizes().contains(buttonPicture));
 
-    const QImage words = rankButtonPicture(course).toImage();
+    const QImage words = rankButtonPicture(course)->pixmap(1).toImage();
     QCOMPARE(words.size(), buttonPicture);
     // Yellow words on black: both colours are there.
     bool yellow = false;
@@ -106,7 +111,7 @@ void TestCourseSelection::pictures()
     QVERIFY(yellow);
     QVERIFY(black);
 
-    const QImage picture = coursePicture(course).toImage();
+    const QImage picture = coursePicture(course)->pixmap(1).toImage();
     QCOMPARE(picture.size(), QSize(100, 100));
     QCOMPARE(picture.pixelColor(0, 0), QColor(Qt::black));
     QVERIFY(picture.pixelColor(50, 50) != QColor(Qt::black) || picture.pixelColor(30, 50) != QColor(Qt::black));
@@ -136,8 +141,7 @@ void TestCourseSelection::choose()
     QTest::mouseClick(button(w, course == Course::A ? "Command1" : "Command2"), Qt::LeftButton);
     QTest::mouseClick(button(w, buttonOf(course)), Qt::LeftButton);
     QCOMPARE(w.currentCourse(), std::optional<Course>(course));
-    QCOMPARE(label(w, "Picture1")->pixmap().handle(),
-             label(w, image.toLatin1().constData())->pixmap().handle());
+    QCOMPARE(pictureBox(w, "Picture1")->picture(), pictureBox(w, image.toLatin1().constData())->picture());
     QCOMPARE(label(w, "Label2")->text(), description);
     QVERIFY(w.isVisible());
 }
@@ -145,19 +149,18 @@ void TestCourseSelection::choose()
 void TestCourseSelection::choosingTheCurrentCourseChangesNothing()
 {
     CourseWindow w;
-    const auto before = label(w, "Picture1")->pixmap().handle();
+    const SharedPicture before = pictureBox(w, "Picture1")->picture();
     QTest::mouseClick(button(w, "Command4"), Qt::LeftButton);
-    QCOMPARE(label(w, "Picture1")->pixmap().handle(), before);
+    QCOMPARE(pictureBox(w, "Picture1")->picture(), before);
     QCOMPARE(label(w, "Label2")->text(), QStringLiteral("7～11字程度の簡単な単語です。"));
 }
 
-// The course is told by the very picture shown: the same pixels in another
-// picture are no course at all.
+// The course is told by the very picture shown: the same drawing in another
+// picture is no course at all.
 void TestCourseSelection::aPictureCopyIsNoCourse()
 {
     CourseWindow w;
-    QLabel *picture = label(w, "Picture1");
-    picture->setPixmap(QPixmap::fromImage(label(w, "s")->pixmap().toImage()));
+    pictureBox(w, "Picture1")->setPicture(std::make_shared<const Picture>(*pictureBox(w, "s")->picture()));
     QCOMPARE(w.currentCourse(), std::nullopt);
 }
 
