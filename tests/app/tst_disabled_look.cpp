@@ -82,7 +82,8 @@ void TestDisabledLook::looksAsEnabled()
     QCOMPARE(f.answer()->isEnabled(), answerBoxEnabled);
 
     const QImage enabled = look(f, answerBoxEnabled);
-    f.form().suspendInput();
+    QWidget other;
+    f.form().suspendInput(other);
     QVERIFY(!f.form().isEnabled());
     const QImage disabled = look(f, answerBoxEnabled);
     QCOMPARE(disabled, enabled);
@@ -99,9 +100,10 @@ void TestDisabledLook::answerBoxDisabledItselfLooksDisabled()
     QLineEdit *answer = f.answer();
     const QPoint inside(answer->width() / 2, answer->height() / 2);
     const QColor disabledBase = answer->grab().toImage().pixelColor(inside);
+    QWidget other;
     QCOMPARE(disabledBase, QApplication::palette(answer).color(QPalette::Disabled, QPalette::Base));
 
-    f.form().suspendInput();
+    f.form().suspendInput(other);
     QCOMPARE(answer->grab().toImage().pixelColor(inside), disabledBase);
     f.form().resumeInput();
 
@@ -145,7 +147,8 @@ void TestDisabledLook::nothingMoreIsRedrawnWhileDisabled()
     };
     const auto enabled = paintsOverTicks();
     QVERIFY(!enabled.isEmpty());
-    f.form().suspendInput();
+    QWidget other;
+    f.form().suspendInput(other);
     QCoreApplication::processEvents();
     const auto disabled = paintsOverTicks();
     QCOMPARE(disabled, enabled);
