@@ -4,6 +4,8 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 
@@ -11,16 +13,25 @@ namespace quorave {
 
 namespace {
 
-// Every script the main window shows: kanji, kana, half-width kana, Latin
-// letters, digits and punctuation, full-width forms.
+// The characters the main window shows before a game: kanji, kana,
+// half-width kana, Latin letters, digits and punctuation.
 const char16_t sampleText[] =
-    u"問題.注意事項・答えは英数半角で打ち込んでください。ｽﾍﾟｰｽｷｰでもう一度 SCORE：0123456789, Final check ¥@[]";
+    u"問題.注意事項・答えは英数半角で打ち込んでください。水とかをかけないでｽﾍﾟｰｽｷｰでｽﾀｰﾄもう一度 SCORE：0123456789,"
+    u" 1st 2nd 3rd 4th 5th Final check QWERTYUIOPASDFGHJKLZXCVBNM-^¥\\@[;:],./_ 変換無変換カナ Tab Shift Ctrl Alt Enter BS OK";
 
-void loadFonts()
+// Sets the sample in each font, off screen at the window's ratio: the fonts
+// are loaded and their glyphs drawn into the glyph caches the window draws
+// from.
+void loadFonts(qreal ratio)
 {
     const QString sample = QString::fromUtf16(sampleText);
-    for (const QFont &font : mainWindowFonts())
-        QFontMetricsF(font).horizontalAdvance(sample);
+    QImage scratch(4, 4, QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(ratio);
+    QPainter painter(&scratch);
+    for (const QFont &font : mainWindowFonts()) {
+        painter.setFont(font);
+        painter.drawText(QPointF(0, 2), sample);
+    }
 }
 
 // Loads the fonts in the first idle moment after the window's first paint.
@@ -38,7 +49,7 @@ public:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
-                loadFonts();
+                loadFonts(static_cast<QWidget *>(parent())->devicePixelRatioF());
                 deleteLater();
             });
         }
