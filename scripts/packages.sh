@@ -21,3 +21,8 @@ ensure_packages() {
 
 QUORAVE_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libxkbcommon-dev
                         fonts-ipafont-gothic fonts-liberation2)
+# Qt's Wayland platform plugin: in a Wayland session the game runs as a
+# native Wayland client.
+QUORAVE_RUN_PACKAGES=(qt6-wayland)
+# The test suite also runs the window tests under a headless Weston.
+QUORAVE_TEST_PACKAGES=(weston qt6-wayland)

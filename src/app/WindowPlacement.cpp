@@ -8,15 +8,11 @@
 
 namespace quorave {
 
-namespace {
-
-// A Wayland client cannot place its own windows: the compositor does.
 bool windowSystemPlacesWindows()
 {
+    // A Wayland client cannot place its own windows: the compositor does.
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
-
-} // namespace
 
 QPoint centredPlace(QSize frame, const QRect &available)
 {

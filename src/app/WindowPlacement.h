@@ -14,6 +14,10 @@ namespace quorave {
 // the area's top-left corner and runs off to the right or the bottom.
 QPoint centredPlace(QSize frame, const QRect &available);
 
+// Whether the window system places top-level windows itself and ignores
+// the client's wishes: so it is under Wayland.
+bool windowSystemPlacesWindows();
+
 // Shows a window centred on its screen, then raises and activates it.
 // Where the window system places windows itself (Wayland), it is left to
 // do so.

@@ -6,6 +6,7 @@
 #include "support/FakeRandom.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -14,7 +15,8 @@ using namespace quorave::testing;
 
 // Where the course and main windows first appear: centred on the screen's
 // available area, but never with the title bar or the top-left corner off
-// it. CTest runs this on screens of several sizes and scales.
+// it. CTest runs this on screens of several sizes and scales, and under
+// Wayland, where the compositor places windows and the game leaves it be.
 class TestWindowPlacement : public QObject
 {
     Q_OBJECT
@@ -22,6 +24,7 @@ private Q_SLOTS:
     void centredPlace_data();
     void centredPlace();
     void windowsOnThisScreen();
+    void leftToTheCompositorQuietly();
 };
 
 void TestWindowPlacement::centredPlace_data()
@@ -87,6 +90,8 @@ void checkPlaced(QWidget *window)
 
 void TestWindowPlacement::windowsOnThisScreen()
 {
+    if (windowSystemPlacesWindows())
+        QSKIP("the window system places the windows");
     CountingBeeper beeper;
     FakeRandom random;
     SpellingStore spellings;
@@ -102,6 +107,23 @@ void TestWindowPlacement::windowsOnThisScreen()
     // Placing does not resize: the windows keep their own sizes.
     QCOMPARE(navigator.courseWindow().size(), QSize(351, 211));
     QCOMPARE(navigator.mainWindow()->size(), QSize(591, 367));
+}
+
+// Nothing complains that the game tried to place a window.
+void TestWindowPlacement::leftToTheCompositorQuietly()
+{
+    if (!windowSystemPlacesWindows())
+        QSKIP("the game places its windows here");
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    CountingBeeper beeper;
+    FakeRandom random;
+    SpellingStore spellings;
+    Navigator navigator(beeper, random, spellings);
+    navigator.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&navigator.courseWindow()));
+    QTest::mouseClick(navigator.courseWindow().findChild<QPushButton *>(QStringLiteral("Command5")), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(navigator.mainWindow()));
+    QVERIFY(!navigator.courseWindow().isVisible());
 }
 
 QTEST_MAIN(TestWindowPlacement)
