@@ -4,6 +4,7 @@
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
 #include "ui/Geometry.h"
+#include "ui/KeyboardNavigation.h"
 #include "ui/Widgets.h"
 
 #include <QCloseEvent>
@@ -47,11 +48,13 @@ CourseWindow::CourseWindow(QWidget *parent)
     setFixedSize(px(5265), px(3165));
 
     const QRect picturePlace = twipsRect(3480, 240, 1500, 1500);
+    QList<QWidget *> keyStops;
     for (const CourseEntry &entry : courseEntries) {
         QPushButton *button = makePictureButton(this, QString::fromLatin1(entry.buttonName),
                                                 twipsRect(240, entry.buttonTop, 2775, 375),
                                                 rankButtonPicture(entry.course), bgr(colors::darkGrey));
         connect(button, &QPushButton::clicked, this, [this, course = entry.course] { chooseCourse(course); });
+        keyStops.append(button);
 
         // The invisible image that holds the course's picture.
         auto *image = new QLabel(this);
@@ -68,9 +71,11 @@ CourseWindow::CourseWindow(QWidget *parent)
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackColor(m_picture, bgr(colors::black));
 
-    QPushButton *confirm = makeButton(this, QStringLiteral("Command5"), QStringLiteral("決　　定"),
-                                      twipsRect(3480, 1920, 1500, 375));
-    connect(confirm, &QPushButton::clicked, this, &CourseWindow::confirmed);
+    m_confirm = makeButton(this, QStringLiteral("Command5"), QStringLiteral("決　　定"),
+                           twipsRect(3480, 1920, 1500, 375));
+    connect(m_confirm, &QPushButton::clicked, this, &CourseWindow::confirmed);
+    keyStops.append(m_confirm);
+    new KeyboardNavigation(this, keyStops);
 
     QWidget *frame = makePanel(this, QStringLiteral("Frame1"), twipsRect(240, 2520, 4815, 495),
                                bgr(colors::darkGrey));
@@ -101,6 +106,13 @@ void CourseWindow::chooseCourse(Course course)
     // The very picture the course's image holds, not a copy of its pixels.
     m_picture->setPixmap(m_images[std::size_t(course)]->pixmap());
     m_description->setText(QString::fromUtf16(entryOf(course).description));
+}
+
+void CourseWindow::showEvent(QShowEvent *event)
+{
+    // Opened from the keyboard, Enter or Space plays the current course.
+    m_confirm->setFocus(Qt::OtherFocusReason);
+    QWidget::showEvent(event);
 }
 
 void CourseWindow::closeEvent(QCloseEvent *event)

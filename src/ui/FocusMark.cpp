@@ -1,0 +1,44 @@
+#include "ui/FocusMark.h"
+
+#include <QApplication>
+#include <QPainter>
+
+namespace quorave {
+
+namespace {
+// Far enough inside to stay clear of a two-pixel border drawn at the edge.
+constexpr int inset = 3;
+} // namespace
+
+FocusMark::FocusMark(QWidget *parent, const QList<QWidget *> &marked, const QColor &color)
+    : QWidget(parent)
+    , m_marked(marked)
+    , m_color(color)
+{
+    setObjectName(QStringLiteral("focusMark"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusChanged(now); });
+}
+
+void FocusMark::focusChanged(QWidget *now)
+{
+    if (!m_marked.contains(now)) {
+        hide();
+        return;
+    }
+    m_over = now;
+    setGeometry(now->geometry());
+    raise();
+    show();
+}
+
+void FocusMark::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(m_color, 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+}
+
+} // namespace quorave
