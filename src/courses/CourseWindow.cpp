@@ -36,6 +36,12 @@ const CourseEntry &entryOf(Course course)
     return courseEntries[int(course)];
 }
 
+// The words on a course button's picture, for screen readers.
+QString buttonWords(Course course)
+{
+    return QStringLiteral("ランク") + QLatin1Char("SABC"[int(course)]);
+}
+
 } // namespace
 
 CourseWindow::CourseWindow(QWidget *parent)
@@ -54,6 +60,7 @@ CourseWindow::CourseWindow(QWidget *parent)
                                                 twipsRect(240, entry.buttonTop, 2775, 375),
                                                 rankButtonPicture(entry.course), bgr(colors::darkGrey));
         connect(button, &QPushButton::clicked, this, [this, course = entry.course] { chooseCourse(course); });
+        button->setAccessibleName(buttonWords(entry.course));
         keyStops.append(button);
 
         // The invisible image that holds the course's picture.
