@@ -2,6 +2,7 @@
 
 #include "courses/CoursePictures.h"
 #include "ui/Colors.h"
+#include "ui/FocusMark.h"
 #include "ui/Fonts.h"
 #include "ui/Geometry.h"
 #include "ui/KeyboardNavigation.h"
@@ -83,6 +84,7 @@ CourseWindow::CourseWindow(QWidget *parent)
     connect(m_confirm, &QPushButton::clicked, this, &CourseWindow::confirmed);
     keyStops.append(m_confirm);
     new KeyboardNavigation(this, keyStops);
+    new FocusMark(this, keyStops);
 
     QWidget *frame = makePanel(this, QStringLiteral("Frame1"), twipsRect(240, 2520, 4815, 495),
                                bgr(colors::darkGrey));

@@ -127,7 +127,7 @@ SettingsWindow::SettingsWindow(SpellingStore &store, QWidget *parent)
     auto *keys = new KeyboardNavigation(this, choices + QList<QWidget *>{m_closeButton});
     connect(keys, &KeyboardNavigation::activated, this,
             [this](QWidget *stop) { chooseLabel(static_cast<QLabel *>(stop)); });
-    new FocusMark(grid, choices, bgr(colors::white));
+    new FocusMark(grid, choices);
 
     setEnabled(false);
 }

@@ -10,10 +10,9 @@ namespace {
 constexpr int inset = 3;
 } // namespace
 
-FocusMark::FocusMark(QWidget *parent, const QList<QWidget *> &marked, const QColor &color)
+FocusMark::FocusMark(QWidget *parent, const QList<QWidget *> &marked)
     : QWidget(parent)
     , m_marked(marked)
-    , m_color(color)
 {
     setObjectName(QStringLiteral("focusMark"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -29,7 +28,7 @@ void FocusMark::focusChanged(QWidget *now)
         return;
     }
     m_over = now;
-    setGeometry(now->geometry());
+    setGeometry(QRect(now->mapTo(parentWidget(), QPoint()), now->size()));
     raise();
     show();
 }
@@ -37,8 +36,11 @@ void FocusMark::focusChanged(QWidget *now)
 void FocusMark::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(QPen(m_color, 1, Qt::DotLine));
-    painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    const QRect mark = rect().adjusted(inset, inset, -inset - 1, -inset - 1);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(mark);
+    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    painter.drawRect(mark);
 }
 
 } // namespace quorave

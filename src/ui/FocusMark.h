@@ -5,15 +5,16 @@
 
 namespace quorave {
 
-// A dotted rectangle laid over whichever of the given widgets has the
-// keyboard focus, inside its edges, for widgets that show no focus of their
-// own (labels). It takes no clicks.
+// A dotted rectangle, white and black by turns so that it shows on any
+// face, laid over whichever of the given widgets has the keyboard focus,
+// inside its edges. Labels show no focus of their own, and a style's focus
+// on a dark button can be faint. It takes no clicks.
 class FocusMark final : public QWidget
 {
     Q_OBJECT
 public:
     // The widgets share `parent`, in which the mark lies over them.
-    FocusMark(QWidget *parent, const QList<QWidget *> &marked, const QColor &color);
+    FocusMark(QWidget *parent, const QList<QWidget *> &marked);
 
     // The widget the mark lies over, or null while none of them has the focus.
     QWidget *markedWidget() const { return isVisible() ? m_over : nullptr; }
@@ -25,7 +26,6 @@ private:
     void focusChanged(QWidget *now);
 
     QList<QWidget *> m_marked;
-    QColor m_color;
     QWidget *m_over = nullptr;
 };
 
