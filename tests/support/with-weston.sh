@@ -11,7 +11,10 @@ if ! command -v weston >/dev/null 2>&1; then
   exit 77
 fi
 
-runtime=$(mktemp -d "${TMPDIR:-/tmp}/quorave-weston.XXXXXX")
+# A socket's path must stay short (108 bytes): a long TMPDIR gives way to /tmp.
+base=${TMPDIR:-/tmp}
+[ "${#base}" -le 60 ] || base=/tmp
+runtime=$(mktemp -d "$base/quorave-weston.XXXXXX")
 chmod 700 "$runtime"
 socket="quorave-test-$$"
 log="$runtime/weston.log"
