@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
-ensure_packages "${QUORAVE_BUILD_PACKAGES[@]}"
+ensure_packages "${QUORAVE_BUILD_PACKAGES[@]}" "${QUORAVE_RUN_PACKAGES[@]}"
 
 build=build/release
 if [ ! -f "$build/build.ninja" ]; then

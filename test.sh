@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs the whole test suite headless.
+# UndefinedBehaviorSanitizer and runs the whole test suite headless: on the
+# offscreen platform, and the window tests once more under a headless Weston.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh

@@ -21,7 +21,12 @@ ensure_packages() {
 
 QUORAVE_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libxkbcommon-dev qt6-svg-dev
                         fonts-ipafont-gothic fonts-liberation2)
-# The validators the tests run on the installed desktop entry and metadata.
-QUORAVE_TEST_PACKAGES=(desktop-file-utils appstream)
+# Qt's Wayland platform plugin: in a Wayland session the game runs as a
+# native Wayland client.
+QUORAVE_RUN_PACKAGES=(qt6-wayland)
+# The validators the tests run on the installed desktop entry and metadata,
+# and a headless Weston with Qt's Wayland plugin for the window tests'
+# Wayland runs.
+QUORAVE_TEST_PACKAGES=(desktop-file-utils appstream weston qt6-wayland)
 # What scripts/package.sh needs besides the build: the package checker.
 QUORAVE_PACKAGING_PACKAGES=(lintian)

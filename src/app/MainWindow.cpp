@@ -29,8 +29,11 @@ namespace {
 QPushButton *pictureButton(QWidget *parent, const QString &name, const QRect &place, const QString &words,
                            QSize pictureSize)
 {
-    return makePictureButton(parent, name, place, textPicture(words, pictureSize, pictureYellow),
-                             bgr(colors::darkGrey));
+    QPushButton *button = makePictureButton(parent, name, place, textPicture(words, pictureSize, pictureYellow),
+                                            bgr(colors::darkGrey));
+    // A screen reader reads the words that the picture shows.
+    button->setAccessibleName(words);
+    return button;
 }
 
 } // namespace

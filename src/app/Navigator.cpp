@@ -3,30 +3,12 @@
 #include "app/MainWindow.h"
 #include "app/MainWindowFonts.h"
 #include "app/SettingsNavigation.h"
+#include "app/WindowPlacement.h"
 #include "app/WindowRestore.h"
 #include "courses/CourseWindow.h"
 #include "settings/SettingsWindow.h"
 
-#include <QScreen>
-
 namespace quorave {
-
-namespace {
-
-void showCentred(QWidget *window)
-{
-    window->show();
-    // Centred with its frame, which is known once the window is shown.
-    if (const QScreen *screen = window->screen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
-    window->raise();
-    window->activateWindow();
-}
-
-} // namespace
 
 Navigator::Navigator(Beeper &beeper, RandomSource &random, SpellingStore &spellings)
     : m_beeper(beeper)

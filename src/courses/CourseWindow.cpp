@@ -2,8 +2,10 @@
 
 #include "courses/CoursePictures.h"
 #include "ui/Colors.h"
+#include "ui/FocusMark.h"
 #include "ui/Fonts.h"
 #include "ui/Geometry.h"
+#include "ui/KeyboardNavigation.h"
 #include "ui/PictureBox.h"
 #include "ui/Widgets.h"
 
@@ -36,6 +38,12 @@ const CourseEntry &entryOf(Course course)
     return courseEntries[int(course)];
 }
 
+// The words on a course button's picture, for screen readers.
+QString buttonWords(Course course)
+{
+    return QStringLiteral("ランク") + QLatin1Char("SABC"[int(course)]);
+}
+
 } // namespace
 
 CourseWindow::CourseWindow(QWidget *parent)
@@ -48,11 +56,14 @@ CourseWindow::CourseWindow(QWidget *parent)
     setFixedSize(px(5265), px(3165));
 
     const QRect picturePlace = twipsRect(3480, 240, 1500, 1500);
+    QList<QWidget *> keyStops;
     for (const CourseEntry &entry : courseEntries) {
         QPushButton *button = makePictureButton(this, QString::fromLatin1(entry.buttonName),
                                                 twipsRect(240, entry.buttonTop, 2775, 375),
                                                 rankButtonPicture(entry.course), bgr(colors::darkGrey));
         connect(button, &QPushButton::clicked, this, [this, course = entry.course] { chooseCourse(course); });
+        button->setAccessibleName(buttonWords(entry.course));
+        keyStops.append(button);
 
         // The invisible image that holds the course's picture, drawn only
         // once it is shown.
@@ -69,9 +80,12 @@ CourseWindow::CourseWindow(QWidget *parent)
     m_picture->setGeometry(picturePlace);
     setBackColor(m_picture, bgr(colors::black));
 
-    QPushButton *confirm = makeButton(this, QStringLiteral("Command5"), QStringLiteral("決　　定"),
-                                      twipsRect(3480, 1920, 1500, 375));
-    connect(confirm, &QPushButton::clicked, this, &CourseWindow::confirmed);
+    m_confirm = makeButton(this, QStringLiteral("Command5"), QStringLiteral("決　　定"),
+                           twipsRect(3480, 1920, 1500, 375));
+    connect(m_confirm, &QPushButton::clicked, this, &CourseWindow::confirmed);
+    keyStops.append(m_confirm);
+    new KeyboardNavigation(this, keyStops);
+    new FocusMark(this, keyStops);
 
     QWidget *frame = makePanel(this, QStringLiteral("Frame1"), twipsRect(240, 2520, 4815, 495),
                                bgr(colors::darkGrey));
@@ -100,6 +114,13 @@ void CourseWindow::chooseCourse(Course course)
     // The very picture the course's image holds, not a copy of it.
     m_picture->setPicture(m_images[std::size_t(course)]->picture());
     m_description->setText(QString::fromUtf16(entryOf(course).description));
+}
+
+void CourseWindow::showEvent(QShowEvent *event)
+{
+    // Opened from the keyboard, Enter or Space plays the current course.
+    m_confirm->setFocus(Qt::OtherFocusReason);
+    QWidget::showEvent(event);
 }
 
 void CourseWindow::closeEvent(QCloseEvent *event)

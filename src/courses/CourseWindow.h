@@ -35,9 +35,11 @@ Q_SIGNALS:
     void closeRequested();   // the close box in the title bar
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QPushButton *m_confirm;                    // Command5
     PictureBox *m_picture;                     // Picture1
     QLabel *m_description;                     // Label2
     std::array<PictureBox *, 4> m_images{};    // s, a, b, c

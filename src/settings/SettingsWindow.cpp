@@ -2,12 +2,15 @@
 
 #include "catalogue/SpellingStore.h"
 #include "ui/Colors.h"
+#include "ui/FocusMark.h"
 #include "ui/Fonts.h"
 #include "ui/Geometry.h"
+#include "ui/KeyboardNavigation.h"
 #include "ui/Shape.h"
 #include "ui/Widgets.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -115,6 +118,17 @@ SettingsWindow::SettingsWindow(SpellingStore &store, QWidget *parent)
                               bgr(colors::darkGrey));
     buildRows(grid);
 
+    // From the keyboard: the choices row by row, then 閉じる.
+    QList<QWidget *> choices;
+    for (const Row &row : m_rows) {
+        for (int i = 0; i < row.count; ++i)
+            choices.append(row.labels[std::size_t(i)]);
+    }
+    auto *keys = new KeyboardNavigation(this, choices + QList<QWidget *>{m_closeButton});
+    connect(keys, &KeyboardNavigation::activated, this,
+            [this](QWidget *stop) { chooseLabel(static_cast<QLabel *>(stop)); });
+    new FocusMark(grid, choices);
+
     setEnabled(false);
 }
 
@@ -179,17 +193,46 @@ bool SettingsWindow::eventFilter(QObject *watched, QEvent *event)
     // A click is a press and a release on the same label.
     const bool clicked = m_pressedChoice == label && label->rect().contains(mouse.position().toPoint());
     m_pressedChoice = nullptr;
-    if (!clicked)
-        return true;
+    if (clicked)
+        chooseLabel(label);
+    return true;
+}
+
+void SettingsWindow::chooseLabel(QLabel *label)
+{
     for (const Row &row : m_rows) {
         for (int i = 0; i < row.count; ++i) {
             if (row.labels[std::size_t(i)] == label) {
                 selectChoice(row, i);
-                return true;
+                return;
             }
         }
     }
-    return true;
+}
+
+void SettingsWindow::showEvent(QShowEvent *event)
+{
+    // The first opening starts at the first row's current choice; later
+    // openings where the player left off.
+    if (!focusWidget()) {
+        const Row &first = m_rows.front();
+        for (int i = 0; i < first.count; ++i) {
+            QLabel *label = first.labels[std::size_t(i)];
+            if (label->text() == m_store.spelling(first.group))
+                label->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+void SettingsWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Escape does what 閉じる does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Q_EMIT closeRequested();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void SettingsWindow::closeEvent(QCloseEvent *event)

@@ -33,6 +33,8 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -45,6 +47,8 @@ private:
 
     void buildRows(QWidget *grid);
     void selectChoice(const Row &row, int choice);
+    // A click on a choice label, or Space or Enter on it.
+    void chooseLabel(QLabel *label);
 
     SpellingStore &m_store;
     std::vector<Row> m_rows;

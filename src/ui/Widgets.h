@@ -37,7 +37,8 @@ void setBackColor(QWidget *widget, const QColor &color);
 void setCaption(QLabel *label, const QString &caption);
 
 // A button that never takes the keyboard focus, so Space and Enter keep
-// going to the game.
+// going to the game. Windows worked from the keyboard hand their buttons to
+// a KeyboardNavigation, which lets them take it.
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry);
 
 // A button that shows only a picture, centred on a face of the given colour,

@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 #include "app/Navigator.h"
 #include "app/SettingsNavigation.h"
+#include "app/WindowPlacement.h"
 #include "courses/CourseWindow.h"
 #include "settings/SettingsWindow.h"
 #include "ui/PictureBox.h"
@@ -125,9 +126,12 @@ void TestNavigation::startUp()
     App app;
     QCOMPARE(app.states(), QStringLiteral("shown+enabled none none"));
     QVERIFY(app.courses().windowFlags().testFlag(Qt::Tool));
-    const QRect screen = app.courses().screen()->availableGeometry();
-    QVERIFY2((app.courses().frameGeometry().center() - screen.center()).manhattanLength() <= 2,
-             qPrintable(QStringLiteral("%1,%2 in %3x%4").arg(app.courses().geometry().x()).arg(app.courses().geometry().y()).arg(screen.width()).arg(screen.height())));
+    // Where the window system places windows itself (Wayland), it decides.
+    if (!windowSystemPlacesWindows()) {
+        const QRect screen = app.courses().screen()->availableGeometry();
+        QVERIFY2((app.courses().frameGeometry().center() - screen.center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2 in %3x%4").arg(app.courses().geometry().x()).arg(app.courses().geometry().y()).arg(screen.width()).arg(screen.height())));
+    }
     QCOMPARE(app.courses().currentCourse(), std::optional<Course>(Course::C));
     // No window but the course window exists.
     const auto windows = QApplication::topLevelWidgets();
