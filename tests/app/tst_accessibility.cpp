@@ -39,6 +39,8 @@ struct App {
         navigator.mainWindow()->game().onArmingTick();
         QTest::keyPress(navigator.mainWindow()->windowHandle(), Qt::Key_Space);
         QTest::keyRelease(navigator.mainWindow()->windowHandle(), Qt::Key_Space);
+        // The release acts once it is known to be no part of a held key.
+        navigator.mainWindow()->keys().settle();
     }
 
     template<typename T = QWidget>

@@ -48,6 +48,14 @@ private Q_SLOTS:
 
 namespace {
 
+// A Wayland client neither activates its own windows nor learns that they
+// were minimised: the compositor alone does both, and headless Weston has no
+// seat to activate anything.
+bool compositorDecides()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 struct App {
     App() : navigator(beeper, random, spellings) { navigator.start(); }
 
@@ -369,6 +377,8 @@ void TestNavigation::activatingDisabledMainWindow_data()
 // activation on to the open window, as a modal dialog would.
 void TestNavigation::activatingDisabledMainWindow()
 {
+    if (compositorDecides())
+        QSKIP("activation and minimising belong to the compositor on Wayland");
     QFETCH(QStringList, steps);
     QFETCH(QString, front);
 
@@ -400,6 +410,8 @@ void TestNavigation::minimisedMainWindowComesBack_data()
 // it was minimised meanwhile.
 void TestNavigation::minimisedMainWindowComesBack()
 {
+    if (compositorDecides())
+        QSKIP("activation and minimising belong to the compositor on Wayland");
     QFETCH(QStringList, steps);
 
     App app;
@@ -430,6 +442,8 @@ void TestNavigation::minimisedSecondaryWindowComesBack_data()
 // button: minimised by the window manager anyway, they come back at once.
 void TestNavigation::minimisedSecondaryWindowComesBack()
 {
+    if (compositorDecides())
+        QSKIP("activation and minimising belong to the compositor on Wayland");
     QFETCH(QStringList, steps);
     QFETCH(QString, window);
 
