@@ -4,6 +4,7 @@
 // up. Run on the platform and at the scale to be measured, e.g.
 //   xvfb-run -a ./build/release/bench/bench_startup
 //   QT_SCALE_FACTOR=2 xvfb-run -a ./build/release/bench/bench_startup
+#include "ResidentMemory.h"
 #include "app/MainWindow.h"
 #include "app/Navigator.h"
 #include "courses/CourseWindow.h"
@@ -21,18 +22,6 @@
 #include <cstdio>
 
 namespace {
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
 // Handles events until the picture box has drawn its picture.
 bool waitForPainted(const quorave::PictureBox *box)
 {

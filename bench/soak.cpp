@@ -7,6 +7,7 @@
 // Defaults: 10000 sentences, 1000 of them warm-up, course s (the longest
 // sentences). With --enter, Enter solves instead of OK and whole games are
 // played, Space starting each one.
+#include "ResidentMemory.h"
 #include "app/MainWindow.h"
 #include "catalogue/RandomSource.h"
 #include "catalogue/SentenceDraw.h"
@@ -28,18 +29,6 @@
 using namespace quorave;
 
 namespace {
-
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
 // Key events as a keyboard gives them: each with its own, later timestamp,
 // to the main window's native window first.
