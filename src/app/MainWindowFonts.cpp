@@ -3,7 +3,7 @@
 #include "ui/Fonts.h"
 
 #include <QEvent>
-#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
@@ -28,7 +28,11 @@ void loadFonts(qreal ratio)
     QImage scratch(4, 4, QImage::Format_ARGB32_Premultiplied);
     scratch.setDevicePixelRatio(ratio);
     QPainter painter(&scratch);
-    for (const QFont &font : mainWindowFonts()) {
+    QList<QFont> fonts = mainWindowFonts();
+    // A line edit lays its text out in the application's font while it is
+    // being made, before it takes its window's.
+    fonts.append(QGuiApplication::font());
+    for (const QFont &font : fonts) {
         painter.setFont(font);
         painter.drawText(QPointF(0, 2), sample);
     }
