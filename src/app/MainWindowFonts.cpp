@@ -3,6 +3,7 @@
 #include "ui/Fonts.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -13,29 +14,52 @@ namespace quorave {
 
 namespace {
 
-// The characters the main window shows before a game: kanji, kana,
-// half-width kana, Latin letters, digits and punctuation.
-const char16_t sampleText[] =
-    u"問題.注意事項・答えは英数半角で打ち込んでください。水とかをかけないでｽﾍﾟｰｽｷｰでｽﾀｰﾄもう一度 SCORE：0123456789,"
-    u" 1st 2nd 3rd 4th 5th Final check QWERTYUIOPASDFGHJKLZXCVBNM-^¥\\@[;:],./_ 変換無変換カナ Tab Shift Ctrl Alt Enter BS OK";
+// Each font of the main window with the characters it shows there before a
+// game. Only these are loaded: a character a font lacks would load a
+// fallback font the window never uses.
+struct FontText {
+    const QString &face;
+    qreal pointSize;
+    bool bold;
+    const char16_t *text;
+};
 
-// Sets the sample in each font, off screen at the window's ratio: the fonts
-// are loaded and their glyphs drawn into the glyph caches the window draws
-// from.
+const FontText fontTexts[] = {
+    // The window's own: notes, hints, split times, most key caps.
+    {fonts::pGothic, 9, false,
+     u"問題.注意事項・答えは英数半角で打ち込んでください。水とかをかけないでｽﾍﾟｰｽｷｰでｽﾀｰﾄもう一度"
+     u" SCORE：0123456789, 1st 2nd 3rd 4th 5th Final check QWERTYUIOPASDFGHJKLZXCVBNM-^¥@[;:],./_ Tab"
+     u" Shift Ctrl Alt Enter BS"},
+    // The sentence, empty until a game starts; each course sets its size.
+    {fonts::pGothic, 12, true, u""},
+    // OK and the small key caps.
+    {fonts::pGothic, 8.25, false, u"OK 半角英数無変換カナ"},
+    // The stopwatch: minutes and seconds, tenths, colons.
+    {fonts::arial, 15.75, false, u"0123456789"},
+    {fonts::arial, 8.25, true, u"0123456789"},
+    {fonts::gothicE, 9.75, false, u"："},
+    {fonts::gothicE, 8.25, true, u"："},
+};
+
+QFont fontOf(const FontText &entry)
+{
+    return namedFont(entry.face, entry.pointSize, entry.bold);
+}
+
+// Sets each font's text off screen at the window's ratio: the fonts are
+// loaded and their glyphs drawn into the glyph caches the window draws from.
 void loadFonts(qreal ratio)
 {
-    const QString sample = QString::fromUtf16(sampleText);
     QImage scratch(4, 4, QImage::Format_ARGB32_Premultiplied);
     scratch.setDevicePixelRatio(ratio);
     QPainter painter(&scratch);
-    QList<QFont> fonts = mainWindowFonts();
+    for (const FontText &entry : fontTexts) {
+        painter.setFont(fontOf(entry));
+        painter.drawText(QPointF(0, 2), QString::fromUtf16(entry.text));
+    }
     // A line edit lays its text out in the application's font while it is
     // being made, before it takes its window's.
-    fonts.append(QGuiApplication::font());
-    for (const QFont &font : fonts) {
-        painter.setFont(font);
-        painter.drawText(QPointF(0, 2), sample);
-    }
+    QFontMetricsF(QGuiApplication::font()).ascent();
 }
 
 // Loads the fonts in the first idle moment after the window's first paint.
@@ -65,15 +89,10 @@ public:
 
 QList<QFont> mainWindowFonts()
 {
-    return {
-        namedFont(fonts::pGothic, 9),          // the window's own: notes, split times, keys
-        namedFont(fonts::pGothic, 12, true),   // the sentence before a course sets its size
-        namedFont(fonts::pGothic, 8.25),       // OK and the small key caps
-        namedFont(fonts::arial, 15.75),        // stopwatch minutes and seconds
-        namedFont(fonts::arial, 8.25, true),   // stopwatch tenths
-        namedFont(fonts::gothicE, 9.75),       // stopwatch colons
-        namedFont(fonts::gothicE, 8.25, true),
-    };
+    QList<QFont> fonts;
+    for (const FontText &entry : fontTexts)
+        fonts.append(fontOf(entry));
+    return fonts;
 }
 
 void loadMainWindowFontsOnceShown(QWidget *firstWindow)
