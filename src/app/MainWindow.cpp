@@ -106,8 +106,9 @@ void MainWindow::keepInFront(QWidget &window)
 
 void MainWindow::suspendInput(QWidget &inputWindow)
 {
-    // A key that came up in this window still counts here.
-    m_keys->settle();
+    // A key that came up in this window still counts here; the releases
+    // of keys held now go to the other window.
+    m_keys->keyboardLost();
     m_focusBeforeSuspend = focusWidget();
     setEnabled(false);
     m_front->setOpen(&inputWindow);
@@ -124,6 +125,15 @@ void MainWindow::resumeInput()
     show();
     raise();
     activateWindow();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    // Another window has the keyboard now: it gets the releases of the keys
+    // held here.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        m_keys->keyboardLost();
+    QWidget::changeEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

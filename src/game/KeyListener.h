@@ -13,6 +13,9 @@ public:
     virtual ~KeyListener() = default;
     virtual void keyPressed(const QKeyEvent &event) = 0;
     virtual void keyReleased(const QKeyEvent &event) = 0;
+    // The window has lost the keyboard: the releases of keys held now go
+    // to another window, so they never come here.
+    virtual void keyboardLost() {}
 };
 
 } // namespace quorave

@@ -71,6 +71,13 @@ void KeyRelay::settle()
     released(*held);
 }
 
+void KeyRelay::keyboardLost()
+{
+    settle();
+    for (KeyListener *listener : m_listeners)
+        listener->keyboardLost();
+}
+
 void KeyRelay::pressed(const QKeyEvent &event)
 {
     for (KeyListener *listener : m_listeners)

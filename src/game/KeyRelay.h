@@ -37,6 +37,9 @@ public:
 
     // The waiting release, if any, acts now.
     void settle();
+    // The window no longer has the keyboard. A release that came up here
+    // still acts; the listeners learn that the rest never will.
+    void keyboardLost();
     bool holdsRelease() const { return m_pairing.holdsRelease(); }
     QTimer *releaseTimer() const { return m_wait; }
 

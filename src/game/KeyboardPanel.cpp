@@ -143,6 +143,17 @@ void KeyboardPanel::keyReleased(const QKeyEvent &event)
     paint(number, buttonFace());
 }
 
+void KeyboardPanel::keyboardLost()
+{
+    // What the release would have done to a lit cap, without its beep:
+    // lit caps are character and action caps, which beep on the press only.
+    const QColor lit = bgr(colors::red);
+    for (int number = 1; number <= int(m_caps.size()); ++number) {
+        if (cap(number)->palette().color(QPalette::Window) == lit)
+            paint(number, buttonFace());
+    }
+}
+
 void KeyboardPanel::paint(int number, const QColor &color)
 {
     // A held key repeats its press many times a second: repaint only when

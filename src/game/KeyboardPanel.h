@@ -29,6 +29,9 @@ public:
 
     void keyPressed(const QKeyEvent &event) override;
     void keyReleased(const QKeyEvent &event) override;
+    // Every lit cap goes back to rest, silently: its key's release will
+    // not come.
+    void keyboardLost() override;
 
     // Label1 .. Label66.
     QLabel *cap(int number) const { return m_caps.at(size_t(number - 1)); }

@@ -37,7 +37,9 @@ void playTo(GameWindowFixture &f, Stage stage)
     }
     if (stage == Stage::WrongAnswer) {
         f.answer()->setText(QStringLiteral("wrong"));
-        f.press(Qt::Key_Return);
+        // Released: a cap still held would go dark as the window gives up
+        // the keyboard.
+        f.click(Qt::Key_Return);
         return;
     }
     for (int i = 0; i < 6; ++i) {

@@ -34,6 +34,8 @@ private Q_SLOTS:
     void transitions();
     void courseChosenDuringGameAppliesToNextDraw();
     void closingMainWindowMidGameEnds();
+    void heldKeysGoDarkWhenTheKeyboardLeaves_data();
+    void heldKeysGoDarkWhenTheKeyboardLeaves();
     void courseCloseBoxAtStartUpEnds();
     void courseCloseBoxLaterConfirms();
     void mainWindowLooks();
@@ -120,6 +122,17 @@ struct App {
         main()->keys().settle();
     }
     QString mainCaption(const char *name) { return main()->findChild<QLabel *>(QString::fromLatin1(name))->text(); }
+    // The caps of the on-screen keyboard that are lit.
+    QStringList litCaps()
+    {
+        QStringList lit;
+        for (int number = 1; number <= 66; ++number) {
+            auto *cap = main()->keyboardFrame()->findChild<QLabel *>(QStringLiteral("Label%1").arg(number));
+            if (cap->palette().color(QPalette::Window) == QColor(Qt::red))
+                lit << cap->objectName();
+        }
+        return lit;
+    }
 
     CountingBeeper beeper;
     FakeRandom random;
@@ -298,6 +311,81 @@ void TestNavigation::closingMainWindowMidGameEnds()
     QCOMPARE(end.count(), 1);
     QVERIFY(!app.main()->isVisible());
     QVERIFY(!app.courses().isVisible());
+}
+
+void TestNavigation::heldKeysGoDarkWhenTheKeyboardLeaves_data()
+{
+    QTest::addColumn<QString>("away");       // how the keyboard leaves the main window
+    QTest::addColumn<QString>("back");       // and how it comes back
+    QTest::addColumn<int>("key");
+
+    const struct {
+        const char *name;
+        const char *away;
+        const char *back;
+    } ways[] = {
+        {"another window", "other", "main"},
+        {"settings window", "main:Command1", "settings:Command1"},
+        {"course window", "main:Command2", "confirm"},
+    };
+    const struct {
+        const char *name;
+        int key;
+    } keys[] = {{"A", Qt::Key_A}, {"Enter", Qt::Key_Return}, {"Space", Qt::Key_Space}};
+    for (const auto &way : ways) {
+        for (const auto &key : keys)
+            QTest::addRow("%s, %s held", way.name, key.name) << way.away << way.back << key.key;
+    }
+}
+
+// A key held while another window takes the keyboard comes up there: its
+// cap goes dark at once, with no beep and nothing else that a release does
+// (an Enter released on a wrong answer costs 200 points).
+void TestNavigation::heldKeysGoDarkWhenTheKeyboardLeaves()
+{
+    QFETCH(QString, away);
+    QFETCH(QString, back);
+    QFETCH(int, key);
+    if (away == u"other" && compositorDecides())
+        QSKIP("activation belongs to the compositor on Wayland");
+
+    App app;
+    app.confirm();
+    app.random.forceSlot(3, 0);
+    app.startGame();
+    QTest::keyClicks(app.main()->findChild<QLineEdit *>(QStringLiteral("Text1")), QStringLiteral("x"));
+    app.main()->activateWindow();
+    QTRY_VERIFY(compositorDecides() || app.main()->isActiveWindow());
+
+    QTest::keyPress(app.main()->windowHandle(), Qt::Key(key));
+    QCOMPARE(app.litCaps().size(), 1);
+    const QString score = app.mainCaption("tokuten");
+    app.beeper.take();
+
+    QWidget other;
+    other.setObjectName(QStringLiteral("other"));
+    QWidget *keyboardNow = &other;
+    if (away == u"other") {
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(!app.main()->isActiveWindow());
+    } else {
+        app.step(away);
+        keyboardNow = away == u"main:Command1" ? app.settings() : &app.courses();
+    }
+    QCOMPARE(app.litCaps(), QStringList());
+    // The release goes where the keyboard is now.
+    QTest::keyRelease(keyboardNow->windowHandle(), Qt::Key(key));
+
+    if (back == u"main")
+        app.main()->activateWindow();
+    else
+        app.step(back);
+    QTRY_VERIFY(compositorDecides() || app.main()->isActiveWindow());
+    app.main()->keys().settle();
+    QCOMPARE(app.litCaps(), QStringList());
+    QCOMPARE(app.beeper.take(), 0);
+    QCOMPARE(app.mainCaption("tokuten"), score);
 }
 
 void TestNavigation::courseCloseBoxAtStartUpEnds()
