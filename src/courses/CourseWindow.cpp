@@ -126,9 +126,13 @@ void CourseWindow::showEvent(QShowEvent *event)
 void CourseWindow::closeEvent(QCloseEvent *event)
 {
     // What the close box does depends on the other windows; the navigation
-    // decides, and hides or ends as it sees fit.
+    // decides, and hides or ends as it sees fit. A hidden window has no
+    // close box: a request to close it comes from the window system alone
+    // (Qt's Wayland plugin asks every window over a closing one to close
+    // too), and must not bring the main window back while the program ends.
     event->ignore();
-    Q_EMIT closeRequested();
+    if (isVisible())
+        Q_EMIT closeRequested();
 }
 
 } // namespace quorave

@@ -238,9 +238,12 @@ void SettingsWindow::keyPressEvent(QKeyEvent *event)
 void SettingsWindow::closeEvent(QCloseEvent *event)
 {
     // The close box does what "閉じる" does: the window stays alive, hidden,
-    // with every choice, and the main window gets the player back.
+    // with every choice, and the main window gets the player back. A hidden
+    // window has no close box: such a request comes from the window system
+    // (the main window closing under it) and changes nothing.
     event->ignore();
-    Q_EMIT closeRequested();
+    if (isVisible())
+        Q_EMIT closeRequested();
 }
 
 } // namespace quorave

@@ -9,6 +9,7 @@
 #include "support/FakeRandom.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,6 +35,8 @@ private Q_SLOTS:
     void transitions();
     void courseChosenDuringGameAppliesToNextDraw();
     void closingMainWindowMidGameEnds();
+    void closingShowsNoWindowAgain_data();
+    void closingShowsNoWindowAgain();
     void heldKeysGoDarkWhenTheKeyboardLeaves_data();
     void heldKeysGoDarkWhenTheKeyboardLeaves();
     void courseCloseBoxAtStartUpEnds();
@@ -57,6 +60,23 @@ bool compositorDecides()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
+
+// Every window shown from the moment it starts recording.
+class ShowRecorder final : public QObject
+{
+public:
+    ShowRecorder() { qApp->installEventFilter(this); }
+    ~ShowRecorder() override { qApp->removeEventFilter(this); }
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+            shown << watched->objectName();
+        return false;
+    }
+};
 
 struct App {
     App() : navigator(beeper, random, spellings) { navigator.start(); }
@@ -311,6 +331,47 @@ void TestNavigation::closingMainWindowMidGameEnds()
     QCOMPARE(end.count(), 1);
     QVERIFY(!app.main()->isVisible());
     QVERIFY(!app.courses().isVisible());
+}
+
+void TestNavigation::closingShowsNoWindowAgain_data()
+{
+    QTest::addColumn<QStringList>("steps");
+
+    QTest::newRow("playing") << QStringList{"confirm"};
+    QTest::newRow("settings open") << QStringList{"confirm", "main:Command1"};
+    QTest::newRow("settings left") << QStringList{"confirm", "main:Command1", "settings:Command1"};
+    QTest::newRow("courses open") << QStringList{"confirm", "main:Command2"};
+    QTest::newRow("courses left") << QStringList{"confirm", "main:Command2", "confirm"};
+}
+
+// The window system closes the main window (its close box, the window
+// manager, the compositor): the program ends, and no window shows again on
+// the way out. When a native window goes, Qt's Wayland plugin asks every
+// window transient for it to close as well; elsewhere the same requests
+// are made here by hand.
+void TestNavigation::closingShowsNoWindowAgain()
+{
+    QFETCH(QStringList, steps);
+
+    App app;
+    for (const QString &step : steps)
+        app.step(step);
+    QSignalSpy end(&app.navigator, &Navigator::programEnded);
+    QWindow *mainWindow = app.main()->windowHandle();
+    ShowRecorder recorder;
+    mainWindow->close();
+    const auto windows = QGuiApplication::topLevelWindows();
+    for (QWindow *window : windows) {
+        if (window->transientParent() == mainWindow) {
+            QCloseEvent close;
+            QApplication::sendEvent(window, &close);
+        }
+    }
+    QTest::qWait(50);
+    QCOMPARE(recorder.shown, QStringList());
+    QCOMPARE(end.count(), 1);
+    QCOMPARE(app.states().replace(QLatin1String("none"), QLatin1String("hidden")),
+             QStringLiteral("hidden hidden hidden"));
 }
 
 void TestNavigation::heldKeysGoDarkWhenTheKeyboardLeaves_data()
