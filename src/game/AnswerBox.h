@@ -13,6 +13,9 @@ public:
     explicit AnswerBox(QWidget *parent = nullptr);
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace quorave

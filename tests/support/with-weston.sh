@@ -1,13 +1,27 @@
 #!/usr/bin/env bash
-# Runs one test program as a native Wayland client of a headless Weston of
-# its own: a private runtime folder (0700), a socket name no other run
-# shares, and the compositor stopped however the run ends.
-# Usage: with-weston.sh PROGRAM [ARGUMENTS...]
-# Exits 77, which CTest reports as skipped, where Weston is not installed.
+# Runs one test program as a native Wayland client of a Weston of its own:
+# a private runtime folder (0700), a socket name no other run shares, and
+# the compositor stopped however the run ends.
+# Usage: with-weston.sh [--seat] PROGRAM [ARGUMENTS...]
+#   By default Weston is headless, with no keyboard seat. With --seat it
+#   runs in its X11 backend on a private Xvfb, which gives it a keyboard
+#   seat and, with it, the text-input protocol a desktop offers.
+# Exits 77, which CTest reports as skipped, where Weston (or, for --seat,
+# Xvfb) is not installed.
 set -euo pipefail
+
+seat=false
+if [ "${1:-}" = "--seat" ]; then
+  seat=true
+  shift
+fi
 
 if ! command -v weston >/dev/null 2>&1; then
   echo "weston is not installed (./test.sh installs it): skipped" >&2
+  exit 77
+fi
+if $seat && ! command -v Xvfb >/dev/null 2>&1; then
+  echo "Xvfb is not installed (./test.sh installs it): skipped" >&2
   exit 77
 fi
 
@@ -19,6 +33,7 @@ chmod 700 "$runtime"
 socket="quorave-test-$$"
 log="$runtime/weston.log"
 weston_pid=""
+xvfb_pid=""
 watchdog_pid=""
 
 stop_weston() {
@@ -26,27 +41,45 @@ stop_weston() {
     kill "$watchdog_pid" 2>/dev/null || true
     wait "$watchdog_pid" 2>/dev/null || true
   fi
-  if [ -n "$weston_pid" ]; then
-    kill "$weston_pid" 2>/dev/null || true
-    wait "$weston_pid" 2>/dev/null || true
-  fi
+  for pid in $weston_pid $xvfb_pid; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   rm -rf "$runtime"
 }
 trap stop_weston EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --socket="$socket" \
-  --width=1280 --height=1024 --idle-time=0 --no-config --log="$log" &
+if $seat; then
+  # Xvfb picks a free display itself and writes its number.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$runtime/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ ! -s "$runtime/display" ]; then
+    echo "Xvfb did not start:" >&2
+    cat "$runtime/xvfb.log" >&2 || true
+    exit 1
+  fi
+  DISPLAY=":$(cat "$runtime/display")" XDG_RUNTIME_DIR="$runtime" weston --backend=x11-backend.so --use-pixman \
+    --socket="$socket" --width=1280 --height=1024 --idle-time=0 --no-config --log="$log" &
+else
+  XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --socket="$socket" \
+    --width=1280 --height=1024 --idle-time=0 --no-config --log="$log" &
+fi
 weston_pid=$!
 
-# Should this script be killed outright (a CTest timeout), the compositor
-# and its folder must not outlive it.
+# Should this script be killed outright (a CTest timeout), the compositor,
+# the X server and the folder must not outlive it.
 script_pid=$$
 (
   trap - EXIT INT TERM
   while kill -0 "$script_pid" 2>/dev/null; do sleep 1; done
-  kill "$weston_pid" 2>/dev/null || true
+  kill $weston_pid $xvfb_pid 2>/dev/null || true
   sleep 1
   rm -rf "$runtime"
 ) &
@@ -65,13 +98,28 @@ if [ ! -S "$runtime/$socket" ]; then
   exit 1
 fi
 
-# Headless Weston has no keyboard seat, and there Qt 6.4's Wayland
-# text-input code crashes (a null input device) when a key reaches a line
-# edit. Without an input method module that path is never taken; a desktop
-# session always has a seat.
+client_env=(XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland)
+# The tests draw with the raster engine only, yet Qt 6.4's Wayland plugin
+# initialises EGL, and with it Mesa's GL driver, for a single question: may
+# it draw the title bars of its windows itself? Some drivers (llvmpipe on
+# some machines) then leak a little memory in a module they unload before
+# the leak check, so the report can name neither the module nor the leak.
+# The tests do not look at title bars: without them Qt never loads EGL, so
+# no GL driver is in the process, whichever Mesa would pick, and the leak
+# check still sees every allocation of the game's own.
+client_env+=(QT_WAYLAND_DISABLE_WINDOWDECORATION=1)
+if ! $seat; then
+  # Without a keyboard seat Qt 6.4's Wayland input context crashes (a null
+  # input device) on any key that reaches a line edit: every key press
+  # updates the input context, which looks the seat up first. The game asks
+  # for no on-screen input panel, but that update is Qt's own. With no input
+  # method module that input context is never made; a desktop session
+  # always has a seat (see --seat).
+  client_env+=(QT_IM_MODULE=none)
+fi
+
 status=0
-XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland QT_IM_MODULE=none \
-  "$@" || status=$?
+env "${client_env[@]}" "$@" || status=$?
 if [ "$status" -ne 0 ]; then
   echo "--- Weston's log ---" >&2
   cat "$log" >&2 || true
