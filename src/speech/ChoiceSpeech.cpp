@@ -40,18 +40,18 @@ CourseSpeech::CourseSpeech(CourseWindow &window)
     QList<QObject *> buttons;
     for (const Course course : courses) {
         auto *button = window.findChild<QPushButton *>(QStringLiteral("Command%1").arg(int(course) + 1));
-        setReading(button, Reading{.role = QAccessible::RadioButton,
+        m_readings.set(button, Reading{.role = QAccessible::RadioButton,
                                    .checked = [&window, course] { return window.currentCourse() == course; }});
         buttons.append(button);
     }
-    QObject *group = makeReadingGroup(&window, words::courseGroupName(), buttons);
+    QObject *group = m_readings.group(&window, words::courseGroupName(), buttons);
 
     PictureBox *picture = window.picture();
-    setReading(picture, Reading{.role = QAccessible::Graphic, .name = [&window] {
+    m_readings.set(picture, Reading{.role = QAccessible::Graphic, .name = [&window] {
                                     const std::optional<Course> shown = window.currentCourse();
                                     return shown ? courseName(*shown) : QString();
                                 }});
-    setReading(&window, Reading{.children = QList<QObject *>{group, picture, named(&window, "Command5"),
+    m_readings.set(&window, Reading{.children = QList<QObject *>{group, picture, named(&window, "Command5"),
                                                              named(&window, "Frame1")}});
 
     connect(&window, &CourseWindow::courseChosen, this, [buttons, picture] {
@@ -72,14 +72,14 @@ SettingsSpeech::SettingsSpeech(SettingsWindow &window)
     for (const SettingsWindow::RowView &row : window.rowViews()) {
         QList<QObject *> members{row.kanaLabel};
         for (QLabel *choice : row.choices) {
-            setReading(choice, Reading{.role = QAccessible::RadioButton,
+            m_readings.set(choice, Reading{.role = QAccessible::RadioButton,
                                        .checked = [&window, choice] { return window.isChosen(choice); }});
             members.append(choice);
         }
-        groups.append(makeReadingGroup(grid, row.kana, members));
+        groups.append(m_readings.group(grid, row.kana, members));
     }
     // The grid reads as its rows; the frames and the focus mark are drawing.
-    setReading(grid, Reading{.children = groups});
+    m_readings.set(grid, Reading{.children = groups});
 
     connect(&window, &SettingsWindow::choiceSelected, this, [&window](QLabel *chosen) {
         for (const SettingsWindow::RowView &row : window.rowViews()) {

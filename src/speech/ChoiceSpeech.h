@@ -1,5 +1,7 @@
 #pragma once
 
+#include "speech/Readings.h"
+
 #include <QObject>
 
 namespace quorave {
@@ -15,6 +17,9 @@ class CourseSpeech final : public QObject
     Q_OBJECT
 public:
     explicit CourseSpeech(CourseWindow &window);
+
+private:
+    ReadingSet m_readings;
 };
 
 // The input settings window for a screen reader: "入力設定", each row a
@@ -25,6 +30,9 @@ class SettingsSpeech final : public QObject
     Q_OBJECT
 public:
     explicit SettingsSpeech(SettingsWindow &window);
+
+private:
+    ReadingSet m_readings;
 };
 
 } // namespace quorave

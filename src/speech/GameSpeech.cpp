@@ -80,6 +80,11 @@ GameSpeech::GameSpeech(QWidget &window, GameController &game)
     connect(&game, &GameController::gameEnded, this, &GameSpeech::gameEnded);
 }
 
+GameSpeech::~GameSpeech()
+{
+    delete m_announcer.data();
+}
+
 void GameSpeech::readWhole()
 {
     // The question panel: its labels in reading order.
@@ -87,28 +92,28 @@ void GameSpeech::readWhole()
     QList<QObject *> panelChildren;
     for (const char *name : panelReadingOrder)
         panelChildren.append(named(&m_window, name));
-    setReading(panel, Reading{.children = panelChildren});
-    setReading(m_questionHeading, Reading{.name = [this] { return questionReading(); }});
+    m_readings.set(panel, Reading{.children = panelChildren});
+    m_readings.set(m_questionHeading, Reading{.name = [this] { return questionReading(); }});
 
     QList<QWidget *> stopwatch;
     for (const char *name : stopwatchLabels)
         stopwatch.append(named(&m_window, name));
-    setReading(stopwatch.front(), Reading{.name = [this] { return stopwatchReading(); }, .area = stopwatch});
+    m_readings.set(stopwatch.front(), Reading{.name = [this] { return stopwatchReading(); }, .area = stopwatch});
 
     // The split-time table: one value per row, its heading included.
     QList<QObject *> rows;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const int row = int(i);
-        setReading(m_rows[i], Reading{.role = QAccessible::StaticText,
+        m_readings.set(m_rows[i], Reading{.role = QAccessible::StaticText,
                                       .name = [this, row] { return rowReading(row); },
                                       .children = QList<QObject *>{},
                                       .area = {m_rowHeadings[i], m_rows[i]}});
         rows.append(m_rows[i]);
     }
-    setReading(named(&m_window, "Frame2"), Reading{.children = rows});
+    m_readings.set(named(&m_window, "Frame2"), Reading{.children = rows});
 
     // The on-screen keyboard: a picture of a keyboard, not 66 labels.
-    setReading(named(&m_window, "Frame1"), Reading{.role = QAccessible::Graphic,
+    m_readings.set(named(&m_window, "Frame1"), Reading{.role = QAccessible::Graphic,
                                                  .name = [] { return words::keyboardName(); },
                                                  .children = QList<QObject *>{}});
 }

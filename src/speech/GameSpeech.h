@@ -1,9 +1,13 @@
 #pragma once
 
+#include "speech/Readings.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 
 #include <array>
+
+#include "speech/Announcer.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,7 +15,6 @@ class QWidget;
 
 namespace quorave {
 
-class Announcer;
 class GameController;
 
 // The main window for a player who cannot see it. Each sentence drawn is
@@ -26,6 +29,7 @@ class GameSpeech final : public QObject
 public:
     // `window` is the main window, whose game `game` runs.
     GameSpeech(QWidget &window, GameController &game);
+    ~GameSpeech() override;
 
     Announcer &announcer() const { return *m_announcer; }
 
@@ -41,7 +45,8 @@ private:
     QString questionReading() const;
 
     QWidget &m_window;
-    Announcer *m_announcer;
+    ReadingSet m_readings;
+    QPointer<Announcer> m_announcer;
     QLineEdit *m_answer;
     QLabel *m_questionHeading;                      // Label75
     QLabel *m_questionNumber;                       // Label138

@@ -256,6 +256,41 @@ void setReading(QObject *object, Reading reading)
     }
 }
 
+void clearReading(QObject *object)
+{
+    if (!readings().remove(object))
+        return;
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(object);
+        made && dynamic_cast<OwnReading *>(made)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+}
+
+ReadingSet::~ReadingSet()
+{
+    for (const QPointer<QObject> &object : std::as_const(m_read)) {
+        if (object)
+            clearReading(object);
+    }
+    for (const QPointer<QObject> &group : std::as_const(m_groups))
+        delete group.data();
+}
+
+void ReadingSet::set(QObject *object, Reading reading)
+{
+    setReading(object, std::move(reading));
+    m_read.append(object);
+}
+
+QObject *ReadingSet::group(QWidget *holder, const QString &name, const QList<QObject *> &members)
+{
+    QObject *made = makeReadingGroup(holder, name, members);
+    for (QObject *member : members)
+        m_read.append(member);
+    m_groups.append(made);
+    return made;
+}
+
 QObject *makeReadingGroup(QWidget *holder, const QString &name, const QList<QObject *> &members)
 {
     auto *group = new QObject(holder);

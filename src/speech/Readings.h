@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -32,6 +33,26 @@ void setReading(QObject *object, Reading reading);
 
 // A group of `members` named `name`, read as a child of `holder`.
 QObject *makeReadingGroup(QWidget *holder, const QString &name, const QList<QObject *> &members);
+
+// Drops the reading of `object`: Qt's own applies again.
+void clearReading(QObject *object);
+
+// Readings set through it, and groups made through it, end with it.
+class ReadingSet
+{
+public:
+    ReadingSet() = default;
+    ReadingSet(const ReadingSet &) = delete;
+    ReadingSet &operator=(const ReadingSet &) = delete;
+    ~ReadingSet();
+
+    void set(QObject *object, Reading reading);
+    QObject *group(QWidget *holder, const QString &name, const QList<QObject *> &members);
+
+private:
+    QList<QPointer<QObject>> m_read;
+    QList<QPointer<QObject>> m_groups;
+};
 
 // Tell screen readers that what `object` reads as has changed.
 void nameChanged(QObject *object);
