@@ -13,8 +13,10 @@ Announcer::Announcer(QWidget *window)
     setObjectName(QStringLiteral("announcer"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    // One pixel in the corner: a screen reader passes over what has no size.
-    setGeometry(0, 0, 1, 1);
+    // One pixel in the bottom right-hand corner: a screen reader passes over
+    // what has no size, and its review of the window reads the latest words
+    // last, after everything the window shows.
+    setGeometry(window->width() - 1, window->height() - 1, 1, 1);
     hide();
     setReading(this, Reading{.role = QAccessible::Notification, .name = [this] { return m_words; }});
 }
