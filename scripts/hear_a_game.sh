@@ -93,8 +93,9 @@ for n in 2 3 4 5 6 7; do
         # Orca's flat review (desktop keys): up to the top line, then down line by line.
         for i in $(seq 12); do xdotool key KP_Home; sleep 0.1; done
         sleep 1.5; mark
-        for i in $(seq 11); do xdotool key KP_Page_Up; sleep 0.5; done
-        sleep 1; echo "== Flat review, from the top line down (keypad 9)"
+        xdotool key KP_Up; sleep 0.5
+        for i in $(seq 13); do xdotool key KP_Page_Up; sleep 0.5; done
+        sleep 1; echo "== Flat review: the top line (keypad 8), then down line by line (keypad 9)"
         spoken --no-keys | sed 's/^/   /'
     elif [ "$n" = 7 ]; then said "The sixth right answer '$romaji', Enter" 'ゲーム終了'
     else spoken --no-keys --wait "問題$n" --timeout 10 >/dev/null; sleep 0.5; fi
