@@ -12,17 +12,32 @@ namespace quorave {
 
 namespace {
 
+// A reading as kept: the objects it names are watched, so that one
+// destroyed before the others (as a window's children are, one by one)
+// is left out rather than asked about.
+struct Kept {
+    Reading reading;
+    QList<QPointer<QObject>> children;
+    QPointer<QObject> group;
+};
+
 // The readings, by object. Objects leave it as they are destroyed.
-QHash<const QObject *, Reading> &readings()
+QHash<const QObject *, Kept> &readings()
 {
-    static QHash<const QObject *, Reading> table;
+    static QHash<const QObject *, Kept> table;
     return table;
+}
+
+const Kept *keptOf(const QObject *object)
+{
+    const auto found = readings().constFind(object);
+    return found == readings().constEnd() ? nullptr : &*found;
 }
 
 const Reading *readingOf(const QObject *object)
 {
-    const auto found = readings().constFind(object);
-    return found == readings().constEnd() ? nullptr : &*found;
+    const Kept *kept = keptOf(object);
+    return kept ? &kept->reading : nullptr;
 }
 
 QAccessibleInterface *interfaceOf(QObject *object)
@@ -30,11 +45,15 @@ QAccessibleInterface *interfaceOf(QObject *object)
     return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
 }
 
-QList<QAccessibleInterface *> interfacesOf(const QList<QObject *> &objects)
+// The interfaces of the children a reading names, or null where it names none.
+std::optional<QList<QAccessibleInterface *>> childrenOf(const QObject *object)
 {
+    const Kept *kept = keptOf(object);
+    if (!kept || !kept->reading.children)
+        return std::nullopt;
     QList<QAccessibleInterface *> found;
-    for (QObject *object : objects) {
-        if (QAccessibleInterface *iface = interfaceOf(object))
+    for (const QPointer<QObject> &child : kept->children) {
+        if (QAccessibleInterface *iface = interfaceOf(child))
             found.append(iface);
     }
     return found;
@@ -59,8 +78,6 @@ public:
     WidgetReading(QWidget *widget, const Reading &reading)
         : QAccessibleWidget(widget, reading.role != QAccessible::NoRole ? reading.role : ownRole(widget))
     {
-        if (qobject_cast<QAbstractButton *>(widget))
-            addControllingSignal(QStringLiteral("clicked(bool)"));
     }
 
     QString text(QAccessible::Text t) const override
@@ -101,26 +118,31 @@ public:
 
     QAccessibleInterface *parent() const override
     {
-        if (const Reading *r = reading(); r && r->group)
-            return interfaceOf(r->group);
+        if (const Kept *kept = keptOf(object()); kept && kept->reading.group)
+            return interfaceOf(kept->group);
         return QAccessibleWidget::parent();
     }
 
-    int childCount() const override { return reading() && reading()->children ? int(children().size()) : QAccessibleWidget::childCount(); }
+    int childCount() const override
+    {
+        const auto all = childrenOf(object());
+        return all ? int(all->size()) : QAccessibleWidget::childCount();
+    }
 
     QAccessibleInterface *child(int index) const override
     {
-        if (!reading() || !reading()->children)
+        const auto all = childrenOf(object());
+        if (!all)
             return QAccessibleWidget::child(index);
-        const QList<QAccessibleInterface *> all = children();
-        return index >= 0 && index < all.size() ? all.at(index) : nullptr;
+        return index >= 0 && index < all->size() ? all->at(index) : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        if (!reading() || !reading()->children)
+        const auto all = childrenOf(object());
+        if (!all)
             return QAccessibleWidget::indexOfChild(child);
-        return int(children().indexOf(const_cast<QAccessibleInterface *>(child)));
+        return int(all->indexOf(const_cast<QAccessibleInterface *>(child)));
     }
 
     // A button pressed from a screen reader clicks as the mouse does.
@@ -159,7 +181,6 @@ private:
 
     const Reading *reading() const { return readingOf(object()); }
     QAbstractButton *button() const { return qobject_cast<QAbstractButton *>(widget()); }
-    QList<QAccessibleInterface *> children() const { return interfacesOf(*reading()->children); }
 };
 
 // A group with no widget of its own: its members, under its name, inside
@@ -214,8 +235,7 @@ public:
 private:
     QList<QAccessibleInterface *> members() const
     {
-        const Reading *r = readingOf(object());
-        return r && r->children ? interfacesOf(*r->children) : QList<QAccessibleInterface *>{};
+        return childrenOf(object()).value_or(QList<QAccessibleInterface *>{});
     }
 };
 
@@ -244,7 +264,13 @@ void setReading(QObject *object, Reading reading)
 {
     installReadingFactory();
     const bool known = readings().contains(object);
-    readings().insert(object, std::move(reading));
+    Kept kept{std::move(reading), {}, nullptr};
+    if (kept.reading.children) {
+        for (QObject *child : *kept.reading.children)
+            kept.children.append(child);
+    }
+    kept.group = kept.reading.group;
+    readings().insert(object, std::move(kept));
     if (known)
         return;
     QObject::connect(object, &QObject::destroyed, [object] { readings().remove(object); });
@@ -297,7 +323,7 @@ QObject *makeReadingGroup(QWidget *holder, const QString &name, const QList<QObj
     group->setObjectName(name);
     setReading(group, Reading{.role = QAccessible::Grouping, .name = [name] { return name; }, .children = members});
     for (QObject *member : members) {
-        Reading memberReading = readings().value(member);
+        Reading memberReading = readings().value(member).reading;
         memberReading.group = group;
         setReading(member, std::move(memberReading));
     }

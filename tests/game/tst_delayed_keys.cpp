@@ -64,8 +64,10 @@ void TestDelayedKeys::keys_data()
 
     for (const bool first : {true, false}) {
         const char *order = first ? "bridge before window: " : "bridge after window: ";
-        for (const char *name : {"Space", "right answer", "wrong answer", "sixth answer", "Space after the end"})
-            QTest::newRow(qPrintable(QString::fromLatin1(order) + QString::fromLatin1(name))) << first << QString::fromLatin1(name);
+        for (const char *name : {"Space", "right answer", "wrong answer", "sixth answer", "Space after the end"}) {
+            const QString row = QString::fromLatin1(order) + QString::fromLatin1(name);
+            QTest::newRow(qPrintable(row)) << first << QString::fromLatin1(name);
+        }
     }
 }
 
