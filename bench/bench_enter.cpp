@@ -1,6 +1,7 @@
 // The cost of one press of Enter that solves a sentence (judging, drawing
 // the next sentence, the labels and the score), and of its release.
 //   QT_QPA_PLATFORM=offscreen ./build/release/bench/bench_enter
+#include "speech/GameSpeech.h"
 #include "support/GameWindowFixture.h"
 #include "ui/Fonts.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     quorave::installFontSubstitutes();
     GameWindowFixture f;
+    // As the game runs it: with what a screen reader would be told.
+    quorave::GameSpeech speech(f.form(), f.game());
     f.startGame();
     QWindow *window = f.form().windowHandle();
 

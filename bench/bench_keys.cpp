@@ -11,6 +11,7 @@
 #include "catalogue/SentenceDraw.h"
 #include "catalogue/SpellingStore.h"
 #include "game/Beeper.h"
+#include "speech/GameSpeech.h"
 #include "support/CountingBeeper.h"
 #include "support/FakeRandom.h"
 #include "ui/Fonts.h"
@@ -79,6 +80,8 @@ int main(int argc, char *argv[])
     FixedCourse course;
     SpellingStore spellings;
     MainWindow form(GameServices{beeper, random, course, spellings});
+    // As the game runs it: with what a screen reader would be told.
+    GameSpeech speech(form, form.game());
     form.show();
     QApplication::processEvents();
 

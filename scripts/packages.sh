@@ -26,7 +26,9 @@ QUORAVE_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libxkbcom
 QUORAVE_RUN_PACKAGES=(qt6-wayland)
 # The validators the tests run on the installed desktop entry and metadata,
 # and a headless Weston with Qt's Wayland plugin for the window tests'
-# Wayland runs; Xvfb gives one Weston run a keyboard seat.
-QUORAVE_TEST_PACKAGES=(desktop-file-utils appstream weston qt6-wayland xvfb)
+# Wayland runs; Xvfb gives one Weston run a keyboard seat. Qt's private Gui
+# headers let the screen-reader tests turn accessibility on as a listening
+# screen reader does.
+QUORAVE_TEST_PACKAGES=(desktop-file-utils appstream weston qt6-wayland xvfb qt6-base-private-dev)
 # What scripts/package.sh needs besides the build: the package checker.
 QUORAVE_PACKAGING_PACKAGES=(lintian)

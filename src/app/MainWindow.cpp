@@ -15,7 +15,6 @@
 #include "ui/TextPicture.h"
 #include "ui/Widgets.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,12 +26,15 @@ namespace quorave {
 namespace {
 
 QPushButton *pictureButton(QWidget *parent, const QString &name, const QRect &place, const QString &words,
-                           QSize pictureSize)
+                           QSize pictureSize, Qt::Key shortcut)
 {
     QPushButton *button = makePictureButton(parent, name, place, textPicture(words, pictureSize, pictureYellow),
                                             bgr(colors::darkGrey));
     // A screen reader reads the words that the picture shows.
     button->setAccessibleName(words);
+    // The way from the keyboard: a function key, which the game has no use
+    // for; the button itself never takes the focus.
+    button->setShortcut(QKeySequence(shortcut));
     return button;
 }
 
@@ -50,9 +52,9 @@ MainWindow::MainWindow(const GameServices &services, QWidget *parent)
     setFixedSize(px(8865), px(5505));
 
     QPushButton *settingsButton = pictureButton(this, QStringLiteral("Command1"), twipsRect(120, 120, 1935, 255),
-                                     QStringLiteral("入力設定"), QSize(47, 11));
+                                     QStringLiteral("入力設定"), QSize(47, 11), Qt::Key_F2);
     QPushButton *coursesButton = pictureButton(this, QStringLiteral("Command2"), twipsRect(2160, 120, 1935, 255),
-                                    QStringLiteral("レベル設定"), QSize(50, 11));
+                                    QStringLiteral("レベル設定"), QSize(50, 11), Qt::Key_F3);
     connect(settingsButton, &QPushButton::clicked, this, &MainWindow::settingsRequested);
     connect(coursesButton, &QPushButton::clicked, this, &MainWindow::coursesRequested);
 
@@ -85,14 +87,9 @@ MainWindow::MainWindow(const GameServices &services, QWidget *parent)
     // While another window is open the game goes on in full view; only the
     // answer box and OK, disabled themselves between games, look disabled.
     keepEnabledLookWhenDisabled(this);
-
-    qApp->installEventFilter(this);
 }
 
-MainWindow::~MainWindow()
-{
-    qApp->removeEventFilter(this);
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::addKeyListener(KeyListener *listener)
 {
@@ -142,13 +139,25 @@ void MainWindow::closeEvent(QCloseEvent *event)
     Q_EMIT closed();
 }
 
+bool MainWindow::event(QEvent *event)
+{
+    // Keys are watched on the native window itself, which Qt makes (and may
+    // make anew) when the window is first shown.
+    if (event->type() == QEvent::WinIdChange && windowHandle())
+        windowHandle()->installEventFilter(this);
+    return QWidget::event(event);
+}
+
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return false;
     // Keys reach the window's native window first, once each, before Qt
-    // hands them to the focused widget.
+    // hands them to the focused widget. A filter on that window sees a key
+    // after the application's own filters: where a screen reader's bridge
+    // holds keys back and hands them in again later, the game sees each key
+    // once, when the answer box is about to get it, and in the same order.
     if (watched != windowHandle() || !isEnabled())
         return false;
     // A held key repeats its press; only the real release counts.

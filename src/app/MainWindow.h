@@ -51,6 +51,7 @@ Q_SIGNALS:
     void closed();              // closing the main window ends the program
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

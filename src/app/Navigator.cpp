@@ -7,6 +7,8 @@
 #include "app/WindowRestore.h"
 #include "courses/CourseWindow.h"
 #include "settings/SettingsWindow.h"
+#include "speech/ChoiceSpeech.h"
+#include "speech/GameSpeech.h"
 
 namespace quorave {
 
@@ -19,6 +21,7 @@ Navigator::Navigator(Beeper &beeper, RandomSource &random, SpellingStore &spelli
     connect(m_courseWindow.get(), &CourseWindow::confirmed, this, &Navigator::confirmCourse);
     connect(m_courseWindow.get(), &CourseWindow::closeRequested, this, &Navigator::courseWindowCloseRequested);
     keepFromMinimising(*m_courseWindow);
+    new CourseSpeech(*m_courseWindow);
 }
 
 Navigator::~Navigator()
@@ -38,6 +41,7 @@ void Navigator::confirmCourse()
 {
     if (!m_mainWindow) {
         m_mainWindow = std::make_unique<MainWindow>(GameServices{m_beeper, m_random, *m_courseWindow, m_spellings});
+        new GameSpeech(*m_mainWindow, m_mainWindow->game());
         m_mainWindow->setEnabled(false);
         connect(m_mainWindow.get(), &MainWindow::coursesRequested, this, &Navigator::openCourseWindow);
         connect(m_mainWindow.get(), &MainWindow::closed, this, &Navigator::endProgram);

@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/WindowRestore.h"
 #include "settings/SettingsWindow.h"
+#include "speech/ChoiceSpeech.h"
 
 namespace quorave {
 
@@ -21,6 +22,7 @@ void SettingsNavigation::open()
         // A window of its own, not a child of the main window, which would
         // disable it along with itself.
         m_settings = std::make_unique<SettingsWindow>(m_spellings);
+        new SettingsSpeech(*m_settings);
         connect(m_settings.get(), &SettingsWindow::closeRequested, this, &SettingsNavigation::close);
         m_main.keepInFront(*m_settings);
         keepFromMinimising(*m_settings);

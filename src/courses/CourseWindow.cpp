@@ -114,6 +114,7 @@ void CourseWindow::chooseCourse(Course course)
     // The very picture the course's image holds, not a copy of it.
     m_picture->setPicture(m_images[std::size_t(course)]->picture());
     m_description->setText(QString::fromUtf16(entryOf(course).description));
+    Q_EMIT courseChosen(course);
 }
 
 void CourseWindow::showEvent(QShowEvent *event)

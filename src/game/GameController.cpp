@@ -15,7 +15,7 @@
 namespace quorave {
 
 namespace {
-constexpr int solvedToEnd = 6;
+constexpr int solvedToEnd = GameController::sentencesPerGame;
 const QString scorePrefix = QStringLiteral("SCORE：");
 } // namespace
 
@@ -119,6 +119,7 @@ void GameController::judgeAnswer()
     if (!answer->text().isEmpty() && answer->text() != m_panel.target->text()) {
         m_services.beeper.beep();
         setAnswerMark(AnswerMark::Wrong);
+        Q_EMIT answerWrong(answer->text(), m_panel.target->text());
     }
 }
 
@@ -135,6 +136,7 @@ void GameController::drawSentence()
     m_panel.sentence->setText(drawn->display);
     m_panel.target->setText(drawn->target);
     m_counters.addCredit(drawn->credit());
+    Q_EMIT sentenceDrawn(m_counters.solvedCount + 1, drawn->display, drawn->target);
 }
 
 void GameController::enterReleased()
@@ -155,6 +157,7 @@ void GameController::progressStep()
     m_lapRowFilled.set(std::size_t(k));
     m_splitTimes.copyInto(k - 1, m_stopwatch.digitCaptions());
     setCaption(m_panel.questionNumber, QString::number(m_panel.questionNumber->text().toInt() + 1));
+    Q_EMIT splitTimeWritten(k - 1);
 }
 
 void GameController::gameEnd()
@@ -169,6 +172,8 @@ void GameController::gameEnd()
     m_counters.waitingForStart = flagTrue;
     m_panel.againHint->show();
     setCaption(m_panel.questionNumber, QString());
+    Q_EMIT splitTimeWritten(SplitTimeTable::finalRow);
+    Q_EMIT gameEnded();
 }
 
 void GameController::onStopwatchTick()

@@ -58,6 +58,20 @@ public:
 
     static bool isEnterKey(int key);
 
+    // Solved sentences that end a game.
+    static constexpr int sentencesPerGame = 6;
+
+Q_SIGNALS:
+    // What happens in a game, for whoever tells the player in words.
+    // A sentence is on screen: the number it will have, its text and target.
+    void sentenceDrawn(int questionNumber, const QString &sentence, const QString &target);
+    // A wrong answer has been judged (it beeps and turns red).
+    void answerWrong(const QString &answer, const QString &target);
+    // Split-time row 0..5 has been written.
+    void splitTimeWritten(int row);
+    // The game is over; its time and score are on screen.
+    void gameEnded();
+
 private:
     void startPreparation();
     void gameStart();

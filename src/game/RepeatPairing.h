@@ -11,7 +11,7 @@ struct KeyStroke {
     bool press = true;
     quint32 scanCode = 0;     // native scan code, 0 where the platform gives none
     int key = 0;              // the Qt key, telling keys apart where there is no scan code
-    quint64 timestamp = 0;    // the window system's time of the event
+    quint64 timestamp = 0;    // the window system's time of the event, 0 where unknown
     bool markedRepeat = false;
 
     // Same physical key: by scan code, or by Qt key where neither has one.
@@ -31,7 +31,9 @@ struct KeyStroke {
 // was: a press of the same key with the same timestamp makes it part of a
 // repeat (dropped; the press is a repeated press); anything else makes it
 // a real release, to act on before that event. Whoever holds it acts on it
-// anyway once a short wait has passed without a key event.
+// anyway once a short wait has passed without a key event. A key event
+// without a timestamp (0: a screen reader's bridge hands keys in again
+// without theirs) pairs only by the repeat mark.
 class RepeatPairing
 {
 public:

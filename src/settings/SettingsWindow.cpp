@@ -144,9 +144,9 @@ void SettingsWindow::buildRows(QWidget *grid)
         const Block &block = blocks[std::size_t(layout.block)];
         Row row{layout.group, info.offeredCount()};
 
-        makeLabel(grid, QString::fromLatin1(layout.kanaLabel),
-                  QString::fromStdU16String(std::u16string(info.kana)) + QStringLiteral(" →"),
-                  twipsRect(block.kanaX, layout.y, 0, 0), kanaStyle);
+        row.kanaLabel = makeLabel(grid, QString::fromLatin1(layout.kanaLabel),
+                                  QString::fromStdU16String(std::u16string(info.kana)) + QStringLiteral(" →"),
+                                  twipsRect(block.kanaX, layout.y, 0, 0), kanaStyle);
 
         const QString current = m_store.spelling(layout.group);
         for (int i = 0; i < row.count; ++i) {
@@ -175,6 +175,30 @@ void SettingsWindow::selectChoice(const Row &row, int choice)
     }
     setChosen(row.frames[std::size_t(choice)], true);
     m_store.setSpelling(row.group, row.labels[std::size_t(choice)]->text());
+    Q_EMIT choiceSelected(row.labels[std::size_t(choice)]);
+}
+
+QList<SettingsWindow::RowView> SettingsWindow::rowViews() const
+{
+    QList<RowView> views;
+    for (const Row &row : m_rows) {
+        RowView view{QString::fromStdU16String(std::u16string(groupInfo(row.group).kana)), row.kanaLabel, {}};
+        for (int i = 0; i < row.count; ++i)
+            view.choices.append(row.labels[std::size_t(i)]);
+        views.append(view);
+    }
+    return views;
+}
+
+bool SettingsWindow::isChosen(const QLabel *choice) const
+{
+    for (const Row &row : m_rows) {
+        for (int i = 0; i < row.count; ++i) {
+            if (row.labels[std::size_t(i)] == choice)
+                return choice->text() == m_store.spelling(row.group);
+        }
+    }
+    return false;
 }
 
 bool SettingsWindow::eventFilter(QObject *watched, QEvent *event)

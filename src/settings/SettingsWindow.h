@@ -26,7 +26,21 @@ class SettingsWindow final : public QWidget
 public:
     explicit SettingsWindow(SpellingStore &store, QWidget *parent = nullptr);
 
+    // A row as shown, for screen readers: its kana, the kana label and the
+    // choice labels left to right.
+    struct RowView {
+        QString kana;
+        QLabel *kanaLabel = nullptr;
+        QList<QLabel *> choices;
+    };
+    QList<RowView> rowViews() const;
+    // Whether the choice label offers its group's current spelling.
+    bool isChosen(const QLabel *choice) const;
+
 Q_SIGNALS:
+    // A choice has been selected (also one that was current already).
+    void choiceSelected(QLabel *choice);
+
     // "閉じる" or the close box: whoever opened the window takes the player
     // back. The close box never destroys the window, so no choice is lost.
     void closeRequested();
@@ -41,6 +55,7 @@ private:
     struct Row {
         SpellingGroup group;
         int count = 0;
+        QLabel *kanaLabel = nullptr;
         std::array<QLabel *, 3> labels{};
         std::array<Shape *, 3> frames{};
     };

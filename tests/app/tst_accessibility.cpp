@@ -69,10 +69,12 @@ void TestAccessibility::names_data()
     const int button = QAccessible::Button;
     QTest::newRow("入力設定") << "main" << "Command1" << button << QStringLiteral("入力設定");
     QTest::newRow("レベル設定") << "main" << "Command2" << button << QStringLiteral("レベル設定");
-    QTest::newRow("ランクS") << "courses" << "Command1" << button << QStringLiteral("ランクS");
-    QTest::newRow("ランクA") << "courses" << "Command2" << button << QStringLiteral("ランクA");
-    QTest::newRow("ランクB") << "courses" << "Command3" << button << QStringLiteral("ランクB");
-    QTest::newRow("ランクC") << "courses" << "Command4" << button << QStringLiteral("ランクC");
+    // The course buttons are a group of radio buttons, one per course.
+    const int course = QAccessible::RadioButton;
+    QTest::newRow("ランクS") << "courses" << "Command1" << course << QStringLiteral("ランクS");
+    QTest::newRow("ランクA") << "courses" << "Command2" << course << QStringLiteral("ランクA");
+    QTest::newRow("ランクB") << "courses" << "Command3" << course << QStringLiteral("ランクB");
+    QTest::newRow("ランクC") << "courses" << "Command4" << course << QStringLiteral("ランクC");
     QTest::newRow("決　　定") << "courses" << "Command5" << button << QStringLiteral("決　　定");
     QTest::newRow("the answer box") << "main" << "Text1" << int(QAccessible::EditableText)
                                     << QStringLiteral("答え（ローマ字を半角英数で入力）");

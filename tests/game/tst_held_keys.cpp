@@ -128,6 +128,11 @@ void TestHeldKeys::sequences_data()
         << "dq@0 uq@660 dq@660 uq@900" << "dq dq uq" << 1;
     QTest::newRow("no scan codes, another key pressed as one comes up")
         << "dq@0 uq@100 dr@100 ur@200" << "dq uq dr ur" << 2;
+    // A screen reader's bridge hands keys in again without their timestamps.
+    QTest::newRow("no timestamps, pressed twice")
+        << "dA@0 uA@0 dA@0 uA@0" << "dA uA dA uA" << 2;
+    QTest::newRow("no timestamps, held, repeats marked")
+        << "dA@0 uA@0* dA@0* uA@0" << "dA dA uA" << 1;
     QTest::newRow("shifted key held, coming up unshifted")
         << "d!@0 u1@660 d!@660 u1@900" << "d! d! u1" << 1;
 }

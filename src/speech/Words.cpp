@@ -1,0 +1,40 @@
+#include "speech/Words.h"
+
+namespace quorave::words {
+
+namespace {
+// A full stop: a screen reader pauses there.
+constexpr char16_t stop = u'。';
+} // namespace
+
+QString sentence(int questionNumber, const QString &sentence, const QString &romaji)
+{
+    return questionHeading() + QString::number(questionNumber) + stop + sentence + stop + romaji;
+}
+
+QString wrongAnswer(const QString &romaji)
+{
+    return QStringLiteral("答えが違います") + stop + romaji;
+}
+
+QString gameOver(const QString &finalTime, const QString &score, const QString &againHint)
+{
+    return QStringLiteral("ゲーム終了") + stop + finalTime + stop + score + stop + againHint;
+}
+
+QString time(const std::array<QString, 6> &digits)
+{
+    return digits[0] + digits[1] + u'分' + digits[2] + digits[3] + u'秒' + digits[4] + digits[5];
+}
+
+QString headed(const QString &heading, const QString &value)
+{
+    return heading + u' ' + value;
+}
+
+QString stopwatchHeading() { return QStringLiteral("タイム"); }
+QString keyboardName() { return QStringLiteral("キーボード"); }
+QString questionHeading() { return QStringLiteral("問題"); }
+QString courseGroupName() { return QStringLiteral("ランク"); }
+
+} // namespace quorave::words

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace quorave::words {
+
+// What the screen reader says, in the game's own words where it has them.
+
+// "問題3。東京。toukyou": a new sentence, its number and the romaji to type.
+QString sentence(int questionNumber, const QString &sentence, const QString &romaji);
+// "答えが違います。toukyou": a wrong answer, and what to type.
+QString wrongAnswer(const QString &romaji);
+// "ゲーム終了。Final check 00分12秒05。SCORE：350。ｽﾍﾟｰｽｷｰでもう一度".
+QString gameOver(const QString &finalTime, const QString &score, const QString &againHint);
+
+// "00分12秒05": six digits of the stopwatch or a split-time row, read as a
+// time: minutes, seconds, then the two small digits as they are shown.
+QString time(const std::array<QString, 6> &digits);
+// "2nd check 00分12秒05": a value read with its heading.
+QString headed(const QString &heading, const QString &value);
+
+// The headings of values the screen shows without one.
+QString stopwatchHeading();   // タイム
+QString keyboardName();       // キーボード
+QString questionHeading();    // 問題
+QString courseGroupName();    // ランク
+
+} // namespace quorave::words
