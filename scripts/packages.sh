@@ -20,7 +20,8 @@ ensure_packages() {
 }
 
 QUORAVE_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libxkbcommon-dev qt6-svg-dev
-                        fonts-ipafont-gothic fonts-liberation2)
+                        fonts-ipafont-gothic fonts-liberation2
+                        pkgconf libsndfile1-dev)
 # Qt's Wayland platform plugin: in a Wayland session the game runs as a
 # native Wayland client.
 QUORAVE_RUN_PACKAGES=(qt6-wayland)
