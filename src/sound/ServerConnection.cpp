@@ -28,14 +28,6 @@ pa_proplist *gameProperties()
     return properties;
 }
 
-pa_proplist *bellProperties()
-{
-    pa_proplist *properties = gameProperties();
-    pa_proplist_sets(properties, PA_PROP_EVENT_ID, "bell-window-system");
-    pa_proplist_sets(properties, PA_PROP_MEDIA_NAME, "Bell");
-    return properties;
-}
-
 std::size_t byteSize(const Sample &sample)
 {
     return sample.samples.size() * sizeof(qint16);
@@ -43,12 +35,20 @@ std::size_t byteSize(const Sample &sample)
 
 } // namespace
 
+pa_proplist *ServerConnection::newBellProperties()
+{
+    pa_proplist *properties = gameProperties();
+    pa_proplist_sets(properties, PA_PROP_EVENT_ID, "bell-window-system");
+    pa_proplist_sets(properties, PA_PROP_MEDIA_NAME, "Bell");
+    return properties;
+}
+
 ServerConnection::ServerConnection(_GMainContext *context, std::function<void()> readyChanged)
     : m_glibContext(context)
     , m_readyChanged(std::move(readyChanged))
     , m_mainloop(pa_glib_mainloop_new(context))
     , m_properties(gameProperties())
-    , m_playProperties(bellProperties())
+    , m_playProperties(newBellProperties())
 {
 }
 
@@ -155,6 +155,7 @@ void ServerConnection::onContextState(pa_context *context, void *self)
     auto *connection = static_cast<ServerConnection *>(self);
     switch (pa_context_get_state(context)) {
     case PA_CONTEXT_READY:
+        connection->m_failedAttempts = 0;
         // A server that was away lost the bell with its cache.
         connection->m_uploaded = false;
         connection->upload();
@@ -288,7 +289,8 @@ void ServerConnection::scheduleRetry()
 {
     if (m_retry)
         return;
-    m_retry = g_timeout_source_new(guint(retryInterval.count()));
+    const auto interval = ++m_failedAttempts <= quickRetries ? retryInterval : slowRetryInterval;
+    m_retry = g_timeout_source_new(guint(interval.count()));
     g_source_set_callback(m_retry, &ServerConnection::onRetry, this, nullptr);
     g_source_attach(m_retry, m_glibContext);
 }

@@ -44,8 +44,15 @@ public:
 
     // The bell's name in the server's sample cache.
     static constexpr const char *sampleName = "quorave-bell";
-    // How soon a lost or missing server is tried again.
+    // What each bell played carries (the game's name, id and icon, the
+    // event's role and id); the caller frees it.
+    static pa_proplist *newBellProperties();
+    // How soon a lost or missing server is tried again: soon while it may
+    // be restarting, then seldom, so that a machine without one is not
+    // woken for nothing.
     static constexpr std::chrono::milliseconds retryInterval{2000};
+    static constexpr int quickRetries = 15;
+    static constexpr std::chrono::milliseconds slowRetryInterval{10000};
     static constexpr std::size_t mostSounding = 3;
 
 private:
@@ -75,6 +82,7 @@ private:
     pa_proplist *m_playProperties = nullptr;
     pa_context *m_context = nullptr;
     _GSource *m_retry = nullptr;
+    int m_failedAttempts = 0;
 
     Sample m_sample;
     pa_stream *m_upload = nullptr;

@@ -2,6 +2,8 @@
 
 #include "sound/SoundThread.h"
 
+#include <QCoreApplication>
+
 namespace quorave {
 
 SoundBeeper::SoundBeeper(Beeper &fallback, Mode mode)
@@ -12,11 +14,18 @@ SoundBeeper::SoundBeeper(Beeper &fallback, Mode mode)
 
 SoundBeeper::~SoundBeeper() = default;
 
-void SoundBeeper::start()
+void SoundBeeper::start(const QStringList &modules)
 {
     if (m_mode == Mode::Muted || m_thread)
         return;
-    m_thread = std::make_unique<SoundThread>(m_handoff);
+    m_thread = std::make_unique<SoundThread>(m_handoff, modules);
+}
+
+QStringList SoundBeeper::defaultSoundModules()
+{
+    const QString name = QString::fromLatin1(SoundThread::moduleName);
+    return {QCoreApplication::applicationDirPath() + QLatin1Char('/') + name,
+            QStringLiteral(QUORAVE_SOUND_MODULE_DIR "/") + name};
 }
 
 void SoundBeeper::beep()

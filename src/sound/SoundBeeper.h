@@ -3,6 +3,8 @@
 #include "game/Beeper.h"
 #include "sound/BeepHandoff.h"
 
+#include <QStringList>
+
 #include <memory>
 
 namespace quorave {
@@ -22,9 +24,12 @@ public:
     explicit SoundBeeper(Beeper &fallback, Mode mode = Mode::Audible);
     ~SoundBeeper() override;
 
-    // Reaches the sound server and loads the bell on a thread of its own.
-    // Until that is done, beeps go to the fallback.
-    void start();
+    // Reaches the sound server and loads the bell on a thread of its own,
+    // with the first sound module of `modules` that loads (by default the
+    // one beside the game's executable, then the installed one). Until that
+    // is done, beeps go to the fallback.
+    void start(const QStringList &modules = defaultSoundModules());
+    static QStringList defaultSoundModules();
 
     // A few microseconds, never waiting for the sound server.
     void beep() override;

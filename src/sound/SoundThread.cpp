@@ -1,8 +1,10 @@
 #include "sound/SoundThread.h"
 
 #include "sound/BeepHandoff.h"
-#include "sound/DesktopBell.h"
 
+#include <QFile>
+
+#include <dlfcn.h>
 #include <glib.h>
 #include <pthread.h>
 
@@ -10,12 +12,15 @@ namespace quorave {
 
 namespace {
 
-constexpr std::chrono::milliseconds closingWait{200};
+using RunDesktopBell = void (*)(BeepHandoff &, GMainContext *, const std::atomic<bool> &);
 
 } // namespace
 
-SoundThread::SoundThread(BeepHandoff &handoff)
+const char *const SoundThread::moduleName = QUORAVE_SOUND_MODULE_FILE;
+
+SoundThread::SoundThread(BeepHandoff &handoff, QStringList modules)
     : m_handoff(handoff)
+    , m_modules(std::move(modules))
     , m_context(g_main_context_new())
     , m_thread([this] { run(); })
 {
@@ -32,14 +37,20 @@ SoundThread::~SoundThread()
 void SoundThread::run()
 {
     pthread_setname_np(pthread_self(), "quorave-sound");
+    // The module stays loaded to the end: GIO's types, once registered,
+    // cannot go.
+    void *module = nullptr;
+    for (const QString &path : m_modules) {
+        if ((module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL)))
+            break;
+    }
+    const auto runBell =
+        module ? reinterpret_cast<RunDesktopBell>(dlsym(module, "quorave_run_desktop_bell")) : nullptr;
+    if (!runBell)
+        return;
     // GSettings and the server's connection report to this thread.
     g_main_context_push_thread_default(m_context);
-    {
-        DesktopBell bell(m_context, m_handoff);
-        while (!m_stopping.load())
-            g_main_context_iteration(m_context, TRUE);
-        bell.close(closingWait);
-    }
+    runBell(m_handoff, m_context, m_stopping);
     g_main_context_pop_thread_default(m_context);
 }
 

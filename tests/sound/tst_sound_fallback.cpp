@@ -58,6 +58,7 @@ private Q_SLOTS:
     void noServerRingsTheWindowSystemsBell_data();
     void noServerRingsTheWindowSystemsBell();
     void keepsLookingForAServer();
+    void soundModuleMissing();
     void mutedRingsNothingAndLooksForNothing();
     void muteOption_data();
     void muteOption();
@@ -104,7 +105,7 @@ void TestSoundFallback::noServerRingsTheWindowSystemsBell()
         CountingBeeper fallback;
         SoundBeeper sound(fallback);
         GameWindowFixture f(sound);
-        sound.start();
+        sound.start({QStringLiteral(QUORAVE_SOUND_MODULE_PATH)});
         f.startGame();
         fallback.take();
         // Play on while the game tries its server: each beep rings the
@@ -141,8 +142,29 @@ void TestSoundFallback::keepsLookingForAServer()
     {
         CountingBeeper fallback;
         SoundBeeper sound(fallback);
-        sound.start();
+        sound.start({QStringLiteral(QUORAVE_SOUND_MODULE_PATH)});
         QTRY_VERIFY_WITH_TIMEOUT(socket.callers >= 2, 4 * twoAttemptsMs);
+        sound.beep();
+        QCOMPARE(fallback.count, 1);
+    }
+    QCOMPARE(errors.take(), QByteArray());
+}
+
+// A game installed without its sound module still beeps, with the window
+// system's bell, and says nothing.
+void TestSoundFallback::soundModuleMissing()
+{
+    const QString path = m_dir.filePath(QStringLiteral("unused"));
+    HangingUpSocket socket(path);
+    QVERIFY(socket.isListening());
+    qputenv("PULSE_SERVER", (QStringLiteral("unix:") + path).toUtf8());
+    StderrCapture errors;
+    {
+        CountingBeeper fallback;
+        SoundBeeper sound(fallback);
+        sound.start({m_dir.filePath(QStringLiteral("no-such-module.so")), m_dir.filePath(QStringLiteral("hangs-up"))});
+        QTest::qWait(twoAttemptsMs);
+        QCOMPARE(socket.callers, 0);
         sound.beep();
         QCOMPARE(fallback.count, 1);
     }
@@ -158,7 +180,7 @@ void TestSoundFallback::mutedRingsNothingAndLooksForNothing()
     CountingBeeper fallback;
     SoundBeeper sound(fallback, SoundBeeper::Mode::Muted);
     GameWindowFixture f(sound);
-    sound.start();
+    sound.start({QStringLiteral(QUORAVE_SOUND_MODULE_PATH)});
     f.startGame();
     for (int i = 0; i < 10; ++i)
         f.click(Qt::Key_Q);

@@ -32,7 +32,7 @@ struct SoundGame
     explicit SoundGame(SoundBeeper::Mode mode = SoundBeeper::Mode::Audible)
         : sound(fallback, mode)
     {
-        sound.start();
+        sound.start({QStringLiteral(QUORAVE_SOUND_MODULE_PATH)});
         game.startGame();
         // Counted from here on: starting took two beeps, maybe before the
         // server held the bell.
