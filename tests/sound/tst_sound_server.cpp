@@ -233,15 +233,18 @@ void TestSoundServerBeeps::burstEndsWithinASecond()
             QCoreApplication::processEvents();
         s.game.click(Qt::Key_Q);
     }
-    const qint64 lastBeep = recording.frames();
+    const double burstSeconds = clock.elapsed() / 1000.0;
     QCOMPARE(s.beeps.count, keys);
     QCOMPARE(s.fallback.count, 0);
 
-    QVERIFY(recording.waitForFrames(lastBeep + 2 * monitorRate));
-    QVERIFY(recording.lastLoudFrame() >= 0);
-    QVERIFY2(recording.lastLoudFrame() < lastBeep + monitorRate * 11 / 10,
-             qPrintable(QStringLiteral("sound %1 s after the last beep")
-                            .arg(double(recording.lastLoudFrame() - lastBeep) / monitorRate)));
+    // Measured on the sink's own time line: from the first sound of the
+    // burst to the last, no more than the burst and a second.
+    QVERIFY(recording.waitForOnsets(1));
+    QVERIFY(recording.waitForQuiet());
+    const qint64 first = recording.onsets().front();
+    const double heard = double(recording.lastLoudFrame() - first) / monitorRate;
+    QVERIFY2(heard < burstSeconds + 1.0,
+             qPrintable(QStringLiteral("%1 s of sound for a burst of %2 s").arg(heard).arg(burstSeconds)));
     QTRY_COMPARE_WITH_TIMEOUT(watch.playing(), 0, serverTimeoutMs);
     QVERIFY2(watch.created > 20, qPrintable(QString::number(watch.created)));
     // The oldest is cut once the server has started the newest.
