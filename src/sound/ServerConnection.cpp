@@ -58,12 +58,7 @@ ServerConnection::~ServerConnection()
         g_source_destroy(m_retry);
         g_source_unref(m_retry);
     }
-    dropUpload();
-    if (m_context) {
-        pa_context_set_state_callback(m_context, nullptr, nullptr);
-        pa_context_disconnect(m_context);
-        pa_context_unref(m_context);
-    }
+    disconnect();
     pa_proplist_free(m_playProperties);
     pa_proplist_free(m_properties);
     pa_glib_mainloop_free(m_mainloop);
@@ -141,13 +136,7 @@ void ServerConnection::close(std::chrono::milliseconds wait)
         g_source_unref(m_retry);
         m_retry = nullptr;
     }
-    dropUpload();
-    if (m_context) {
-        pa_context_set_state_callback(m_context, nullptr, nullptr);
-        pa_context_disconnect(m_context);
-        pa_context_unref(m_context);
-        m_context = nullptr;
-    }
+    disconnect();
 }
 
 void ServerConnection::onContextState(pa_context *context, void *self)
@@ -268,15 +257,20 @@ void ServerConnection::cutOldSounds()
     }
 }
 
-void ServerConnection::lose()
+void ServerConnection::disconnect()
 {
     dropUpload();
-    if (m_context) {
-        pa_context_set_state_callback(m_context, nullptr, nullptr);
-        pa_context_disconnect(m_context);
-        pa_context_unref(m_context);
-        m_context = nullptr;
-    }
+    if (!m_context)
+        return;
+    pa_context_set_state_callback(m_context, nullptr, nullptr);
+    pa_context_disconnect(m_context);
+    pa_context_unref(m_context);
+    m_context = nullptr;
+}
+
+void ServerConnection::lose()
+{
+    disconnect();
     m_uploaded = false;
     m_playInFlight = false;
     m_playWanted = false;

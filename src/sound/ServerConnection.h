@@ -70,6 +70,8 @@ private:
 
     void upload();
     void dropUpload();
+    // Drops the connection, without a word to the owner.
+    void disconnect();
     void lose();
     void scheduleRetry();
     void cutOldSounds();

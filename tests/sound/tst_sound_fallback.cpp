@@ -57,8 +57,8 @@ private Q_SLOTS:
     void init();
     void noServerRingsTheWindowSystemsBell_data();
     void noServerRingsTheWindowSystemsBell();
-    void keepsLookingForAServer();
-    void soundModuleMissing();
+    void socketThatHangsUp_data();
+    void socketThatHangsUp();
     void mutedRingsNothingAndLooksForNothing();
     void muteOption_data();
     void muteOption();
@@ -132,8 +132,24 @@ void TestSoundFallback::noServerRingsTheWindowSystemsBell()
     QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("runtime/pulse/native"))));
 }
 
-void TestSoundFallback::keepsLookingForAServer()
+// The game keeps calling a socket that is no sound server, with every beep
+// on the window system's bell meanwhile; a game installed without its sound
+// module (or with something else in its place) calls nothing and beeps the
+// same. Neither says a word.
+void TestSoundFallback::socketThatHangsUp_data()
 {
+    QTest::addColumn<QStringList>("modules");
+    QTest::addColumn<bool>("calls");
+    QTest::newRow("keeps calling") << QStringList{QStringLiteral(QUORAVE_SOUND_MODULE_PATH)} << true;
+    QTest::newRow("no sound module") << QStringList{m_dir.filePath(QStringLiteral("no-such-module.so")),
+                                                    QCoreApplication::applicationFilePath()}
+                                     << false;
+}
+
+void TestSoundFallback::socketThatHangsUp()
+{
+    QFETCH(QStringList, modules);
+    QFETCH(bool, calls);
     const QString path = m_dir.filePath(QStringLiteral("hangs-up"));
     HangingUpSocket socket(path);
     QVERIFY(socket.isListening());
@@ -142,29 +158,13 @@ void TestSoundFallback::keepsLookingForAServer()
     {
         CountingBeeper fallback;
         SoundBeeper sound(fallback);
-        sound.start({QStringLiteral(QUORAVE_SOUND_MODULE_PATH)});
-        QTRY_VERIFY_WITH_TIMEOUT(socket.callers >= 2, 4 * twoAttemptsMs);
-        sound.beep();
-        QCOMPARE(fallback.count, 1);
-    }
-    QCOMPARE(errors.take(), QByteArray());
-}
-
-// A game installed without its sound module still beeps, with the window
-// system's bell, and says nothing.
-void TestSoundFallback::soundModuleMissing()
-{
-    const QString path = m_dir.filePath(QStringLiteral("unused"));
-    HangingUpSocket socket(path);
-    QVERIFY(socket.isListening());
-    qputenv("PULSE_SERVER", (QStringLiteral("unix:") + path).toUtf8());
-    StderrCapture errors;
-    {
-        CountingBeeper fallback;
-        SoundBeeper sound(fallback);
-        sound.start({m_dir.filePath(QStringLiteral("no-such-module.so")), m_dir.filePath(QStringLiteral("hangs-up"))});
-        QTest::qWait(twoAttemptsMs);
-        QCOMPARE(socket.callers, 0);
+        sound.start(modules);
+        if (calls) {
+            QTRY_VERIFY_WITH_TIMEOUT(socket.callers >= 2, 4 * twoAttemptsMs);
+        } else {
+            QTest::qWait(twoAttemptsMs);
+            QCOMPARE(socket.callers, 0);
+        }
         sound.beep();
         QCOMPARE(fallback.count, 1);
     }
