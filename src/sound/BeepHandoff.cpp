@@ -3,8 +3,6 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
-#include <cstdint>
-
 namespace quorave {
 
 BeepHandoff::BeepHandoff()
@@ -22,15 +20,14 @@ void BeepHandoff::request()
 {
     if (m_fd < 0 || m_pending.exchange(true, std::memory_order_acq_rel))
         return;
-    const std::uint64_t one = 1;
     // Non-blocking: a counter that could overflow would only refuse.
-    [[maybe_unused]] const ssize_t written = write(m_fd, &one, sizeof one);
+    eventfd_write(m_fd, 1);
 }
 
 bool BeepHandoff::take()
 {
-    std::uint64_t count = 0;
-    [[maybe_unused]] const ssize_t read = ::read(m_fd, &count, sizeof count);
+    eventfd_t count = 0;
+    eventfd_read(m_fd, &count);
     return m_pending.exchange(false, std::memory_order_acq_rel);
 }
 
