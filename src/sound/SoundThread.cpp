@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 #include <glib.h>
 #include <pthread.h>
+#include <sched.h>
 
 namespace quorave {
 
@@ -37,6 +38,11 @@ SoundThread::~SoundThread()
 void SoundThread::run()
 {
     pthread_setname_np(pthread_self(), "quorave-sound");
+    // The game's thread wakes this one at every beep. A batch thread never
+    // preempts the thread that woke it, so the beep call returns at once
+    // and the sound follows as soon as a core is free.
+    sched_param batch{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
     // The module stays loaded to the end: GIO's types, once registered,
     // cannot go.
     void *module = nullptr;
