@@ -145,6 +145,9 @@ public:
     {
         if (m_stream) {
             m_client.lock();
+            // Recorded data already on its way must not reach a monitor
+            // that is going.
+            pa_stream_set_read_callback(m_stream, nullptr, nullptr);
             pa_stream_disconnect(m_stream);
             pa_stream_unref(m_stream);
             m_client.unlock();
