@@ -9,6 +9,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_QUORAVE_STRIP "${CMAKE_STRIP}")
 set(CPACK_QUORAVE_GAME_PATH "${QUORAVE_GAME_PATH}")
+set(CPACK_QUORAVE_SOUND_MODULE_PATH "${QUORAVE_SOUND_MODULE_INSTALLED}")
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/StripPackagedGame.cmake)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
@@ -32,6 +33,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The fonts the windows ask for, and Qt's Wayland platform so that the game
 # runs as a native Wayland client.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-liberation2, qt6-wayland")
+# The desktop's bell sound; without it the game plays a tone of its own.
+# The sound server the beeps go to is the desktop's: never a dependency.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "sound-theme-freedesktop")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 

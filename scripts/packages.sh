@@ -20,15 +20,27 @@ ensure_packages() {
 }
 
 QUORAVE_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libxkbcommon-dev qt6-svg-dev
-                        fonts-ipafont-gothic fonts-liberation2)
+                        fonts-ipafont-gothic fonts-liberation2
+                        pkgconf libpulse-dev libsndfile1-dev libglib2.0-dev)
 # Qt's Wayland platform plugin: in a Wayland session the game runs as a
 # native Wayland client.
 QUORAVE_RUN_PACKAGES=(qt6-wayland)
+# The desktop's bell sound. A sound server is the desktop's business: none
+# is installed for the game.
+QUORAVE_RUN_PACKAGES+=(sound-theme-freedesktop)
 # The validators the tests run on the installed desktop entry and metadata,
 # and a headless Weston with Qt's Wayland plugin for the window tests'
 # Wayland runs; Xvfb gives one Weston run a keyboard seat. Qt's private Gui
 # headers let the screen-reader tests turn accessibility on as a listening
 # screen reader does.
 QUORAVE_TEST_PACKAGES=(desktop-file-utils appstream weston qt6-wayland xvfb qt6-base-private-dev)
+# A PulseAudio of each sound test's own, its tools (pactl, parec, pacat)
+# and glib-compile-schemas for the tests' GNOME settings. A desktop whose
+# sound is PipeWire's does not get PulseAudio's session service besides it:
+# the tests that need a server are skipped there.
+QUORAVE_TEST_PACKAGES+=(pulseaudio-utils libglib2.0-bin)
+if ! dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q 'install ok installed'; then
+  QUORAVE_TEST_PACKAGES+=(pulseaudio)
+fi
 # What scripts/package.sh needs besides the build: the package checker.
 QUORAVE_PACKAGING_PACKAGES=(lintian)

@@ -1,13 +1,12 @@
 #include "app/MainWindowFonts.h"
 
+#include "ui/AfterFirstPaint.h"
 #include "ui/Fonts.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QTimer>
 #include <QWidget>
 
 namespace quorave {
@@ -62,29 +61,6 @@ void loadFonts(qreal ratio)
     QFontMetricsF(QGuiApplication::font()).ascent();
 }
 
-// Loads the fonts in the first idle moment after the window's first paint.
-class AfterFirstPaint final : public QObject
-{
-public:
-    explicit AfterFirstPaint(QWidget *window)
-        : QObject(window)
-    {
-        window->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                loadFonts(static_cast<QWidget *>(parent())->devicePixelRatioF());
-                deleteLater();
-            });
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 QList<QFont> mainWindowFonts()
@@ -97,7 +73,7 @@ QList<QFont> mainWindowFonts()
 
 void loadMainWindowFontsOnceShown(QWidget *firstWindow)
 {
-    new AfterFirstPaint(firstWindow);
+    afterFirstPaint(firstWindow, [firstWindow] { loadFonts(firstWindow->devicePixelRatioF()); });
 }
 
 } // namespace quorave

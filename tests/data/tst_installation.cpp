@@ -158,6 +158,7 @@ void TestInstallation::installedFiles_data()
 {
     QTest::addColumn<QString>("path");
     QTest::newRow("executable") << QStringLiteral(QUORAVE_GAME_PATH);
+    QTest::newRow("sound module") << QStringLiteral(QUORAVE_SOUND_MODULE_INSTALLED);
     QTest::newRow("desktop entry") << desktopEntryPath();
     QTest::newRow("metainfo") << metainfoPath();
     QTest::newRow("scalable icon") << scalableIconPath();

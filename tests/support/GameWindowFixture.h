@@ -26,7 +26,12 @@ class GameWindowFixture
 {
 public:
     GameWindowFixture()
-        : window(std::make_unique<MainWindow>(GameServices{beeper, random, course, spellings}))
+        : GameWindowFixture(beeper)
+    {
+    }
+    // The game's beeps go to `gameBeeper` instead of being counted.
+    explicit GameWindowFixture(Beeper &gameBeeper)
+        : window(std::make_unique<MainWindow>(GameServices{gameBeeper, random, course, spellings}))
     {
         window->show();
         window->activateWindow();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+struct _GSettings;
+
+namespace quorave {
+
+// The desktop's own choices for event sounds: its sound theme and whether
+// event sounds play at all. GNOME keeps them in GSettings; where that
+// schema is not installed, the freedesktop theme plays.
+//
+// Made on a thread whose GLib main context is its thread-default one:
+// `changed` runs there when either choice changes.
+class DesktopSoundSettings
+{
+public:
+    explicit DesktopSoundSettings(std::function<void()> changed);
+    ~DesktopSoundSettings();
+    DesktopSoundSettings(const DesktopSoundSettings &) = delete;
+    DesktopSoundSettings &operator=(const DesktopSoundSettings &) = delete;
+
+    QString themeName() const;
+    bool eventSoundsEnabled() const;
+
+private:
+    static void onChanged(_GSettings *settings, const char *key, void *self);
+
+    std::function<void()> m_changed;
+    _GSettings *m_settings = nullptr;
+};
+
+} // namespace quorave

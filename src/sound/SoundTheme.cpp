@@ -1,0 +1,280 @@
+#include "sound/SoundTheme.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <optional>
+
+namespace quorave {
+
+namespace {
+
+const QString fallbackTheme = QStringLiteral("freedesktop");
+const QString wantedProfile = QStringLiteral("stereo");
+// A theme may silence a sound with a ".disabled" file in its place.
+const QStringList extensions{QStringLiteral(".disabled"), QStringLiteral(".oga"), QStringLiteral(".ogg"),
+                             QStringLiteral(".wav")};
+constexpr qint64 largestIndexFile = 64 * 1024;
+
+// The parts of a theme's index.theme the search needs.
+struct ThemeIndex
+{
+    QStringList parents;
+    // The theme's folders for the wanted output profile, in its order.
+    QStringList directories;
+};
+
+// Groups of "key=value" lines, as desktop entries have them.
+QHash<QString, QHash<QString, QString>> readKeyGroups(const QString &path)
+{
+    QHash<QString, QHash<QString, QString>> groups;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return groups;
+    const QString text = QString::fromUtf8(file.read(largestIndexFile));
+    QString group;
+    for (const QString &rawLine : text.split(QLatin1Char('\n'))) {
+        const QString line = rawLine.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            group = line.mid(1, line.size() - 2);
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals > 0)
+            groups[group].insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+    }
+    return groups;
+}
+
+QStringList listValue(const QString &value)
+{
+    QStringList items;
+    for (const QString &item : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString trimmed = item.trimmed();
+        if (!trimmed.isEmpty())
+            items.append(trimmed);
+    }
+    return items;
+}
+
+// A theme's folder stays inside the theme.
+bool isPlainRelativePath(const QString &path)
+{
+    if (path.isEmpty() || QDir::isAbsolutePath(path))
+        return false;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    return !parts.contains(QStringLiteral("..")) && !parts.contains(QStringLiteral("."));
+}
+
+class ThemeSearch
+{
+public:
+    explicit ThemeSearch(const SoundThemeQuery &query)
+        : m_query(query)
+    {
+    }
+
+    ThemeSound find()
+    {
+        QStringList tried;
+        for (const QString &eventId : m_query.eventIds) {
+            for (QString name = eventId; !name.isEmpty(); name = withoutLastPart(name)) {
+                if (tried.contains(name) || !isPlainThemeName(name))
+                    continue;
+                tried.append(name);
+                const ThemeSound sound = findName(name);
+                if (sound.kind != ThemeSound::Kind::Missing)
+                    return sound;
+            }
+        }
+        return {};
+    }
+
+private:
+    static QString withoutLastPart(const QString &name)
+    {
+        const qsizetype dash = name.lastIndexOf(QLatin1Char('-'));
+        return dash > 0 ? name.left(dash) : QString();
+    }
+
+    // The theme, its parents depth first, then "freedesktop", then the
+    // sound folders themselves.
+    ThemeSound findName(const QString &name)
+    {
+        QSet<QString> visited;
+        ThemeSound sound = findInTheme(name, m_query.themeName, visited);
+        if (sound.kind == ThemeSound::Kind::Missing)
+            sound = findInTheme(name, fallbackTheme, visited);
+        if (sound.kind == ThemeSound::Kind::Missing) {
+            for (const QString &dataDir : m_query.dataDirs) {
+                sound = fileIn(dataDir + QStringLiteral("/sounds"), name);
+                if (sound.kind != ThemeSound::Kind::Missing)
+                    break;
+            }
+        }
+        return sound;
+    }
+
+    ThemeSound findInTheme(const QString &name, const QString &theme, QSet<QString> &visited)
+    {
+        if (!isPlainThemeName(theme) || visited.contains(theme))
+            return {};
+        visited.insert(theme);
+        const ThemeIndex *index = themeIndex(theme);
+        if (!index)
+            return {};
+        ThemeSound sound = findInThemeFolders(name, theme, *index);
+        for (qsizetype i = 0; sound.kind == ThemeSound::Kind::Missing && i < index->parents.size(); ++i)
+            sound = findInTheme(name, index->parents.at(i), visited);
+        return sound;
+    }
+
+    // Translated sounds first, in the most specific locale, then the
+    // untranslated ones.
+    ThemeSound findInThemeFolders(const QString &name, const QString &theme, const ThemeIndex &index)
+    {
+        QStringList subfolders;
+        for (const QString &locale : m_query.locales)
+            subfolders.append(QLatin1Char('/') + locale);
+        subfolders.append(QString());
+        for (const QString &subfolder : subfolders) {
+            for (const QString &directory : index.directories) {
+                for (const QString &dataDir : m_query.dataDirs) {
+                    const QString folder =
+                        dataDir + QStringLiteral("/sounds/") + theme + QLatin1Char('/') + directory + subfolder;
+                    const ThemeSound sound = fileIn(folder, name);
+                    if (sound.kind != ThemeSound::Kind::Missing)
+                        return sound;
+                }
+            }
+        }
+        return {};
+    }
+
+    static ThemeSound fileIn(const QString &folder, const QString &name)
+    {
+        for (const QString &extension : extensions) {
+            const QString path = folder + QLatin1Char('/') + name + extension;
+            if (!QFileInfo(path).isFile())
+                continue;
+            if (extension == extensions.first())
+                return {ThemeSound::Kind::Disabled, QString()};
+            return {ThemeSound::Kind::File, path};
+        }
+        return {};
+    }
+
+    // The first index.theme of the theme along the data folders; none if
+    // the theme is not installed.
+    const ThemeIndex *themeIndex(const QString &theme)
+    {
+        const auto known = m_indexes.constFind(theme);
+        if (known != m_indexes.cend())
+            return known->has_value() ? &**known : nullptr;
+        std::optional<ThemeIndex> index;
+        for (const QString &dataDir : m_query.dataDirs) {
+            const QString path = dataDir + QStringLiteral("/sounds/") + theme + QStringLiteral("/index.theme");
+            if (QFileInfo(path).isFile()) {
+                index = readIndex(path);
+                break;
+            }
+        }
+        const auto stored = m_indexes.insert(theme, index);
+        return stored->has_value() ? &**stored : nullptr;
+    }
+
+    static ThemeIndex readIndex(const QString &path)
+    {
+        const auto groups = readKeyGroups(path);
+        const QHash<QString, QString> main = groups.value(QStringLiteral("Sound Theme"));
+        ThemeIndex index;
+        index.parents = listValue(main.value(QStringLiteral("Inherits")));
+        for (const QString &directory : listValue(main.value(QStringLiteral("Directories")))) {
+            if (!isPlainRelativePath(directory))
+                continue;
+            // A folder that names no output profile is for stereo.
+            const QString profile =
+                groups.value(directory).value(QStringLiteral("OutputProfile"), wantedProfile);
+            if (profile == wantedProfile)
+                index.directories.append(directory);
+        }
+        return index;
+    }
+
+    const SoundThemeQuery &m_query;
+    QHash<QString, std::optional<ThemeIndex>> m_indexes;
+};
+
+} // namespace
+
+ThemeSound findThemeSound(const SoundThemeQuery &query)
+{
+    return ThemeSearch(query).find();
+}
+
+QStringList xdgDataDirs()
+{
+    QStringList dirs;
+    QString home = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!QDir::isAbsolutePath(home))
+        home = QDir::homePath() + QStringLiteral("/.local/share");
+    dirs.append(home);
+    QStringList shared = qEnvironmentVariable("XDG_DATA_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (shared.isEmpty())
+        shared = QStringList{QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
+    for (const QString &dir : shared) {
+        if (QDir::isAbsolutePath(dir))
+            dirs.append(dir);
+    }
+    for (QString &dir : dirs) {
+        while (dir.size() > 1 && dir.endsWith(QLatin1Char('/')))
+            dir.chop(1);
+    }
+    dirs.removeDuplicates();
+    return dirs;
+}
+
+QStringList localeVariants(const QString &locale)
+{
+    QStringList variants;
+    const auto add = [&variants](const QString &variant) {
+        if (!variant.isEmpty() && isPlainThemeName(variant) && !variants.contains(variant))
+            variants.append(variant);
+    };
+    if (!locale.isEmpty() && locale != QStringLiteral("C") && locale != QStringLiteral("POSIX")) {
+        add(locale);
+        QString rest = locale;
+        for (const QChar separator : {QLatin1Char('@'), QLatin1Char('.'), QLatin1Char('_')}) {
+            const qsizetype at = rest.indexOf(separator);
+            if (at > 0) {
+                rest = rest.left(at);
+                add(rest);
+            }
+        }
+    }
+    add(QStringLiteral("C"));
+    return variants;
+}
+
+QString messagesLocale()
+{
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty())
+            return value;
+    }
+    return QStringLiteral("C");
+}
+
+bool isPlainThemeName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QStringLiteral(".")
+           && name != QStringLiteral("..");
+}
+
+} // namespace quorave

@@ -1,0 +1,215 @@
+// Beeps where no sound server can be had: none running, a PULSE_SERVER
+// that leads nowhere, a socket that is no sound server. Every beep rings
+// the window system's bell at once, the game goes on, nothing is printed,
+// no server is started, and the game keeps looking for one. --mute rings
+// nothing and looks for nothing.
+
+#include "app/CommandLine.h"
+#include "sound/ServerConnection.h"
+#include "sound/SoundBeeper.h"
+#include "support/GameWindowFixture.h"
+#include "support/StderrCapture.h"
+
+#include <QElapsedTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+
+using namespace quorave;
+using namespace quorave::testing;
+
+namespace {
+
+// Long enough for the game to have tried its server twice.
+const int twoAttemptsMs = int(2 * ServerConnection::retryInterval.count() + 1000);
+
+// A socket where the sound server should be that hangs up on every
+// caller, counting them.
+class HangingUpSocket
+{
+public:
+    explicit HangingUpSocket(const QString &path)
+    {
+        QObject::connect(&m_server, &QLocalServer::newConnection, [this] {
+            while (QLocalSocket *caller = m_server.nextPendingConnection()) {
+                ++callers;
+                caller->abort();
+                caller->deleteLater();
+            }
+        });
+        m_server.listen(path);
+    }
+    bool isListening() const { return m_server.isListening(); }
+    int callers = 0;
+
+private:
+    QLocalServer m_server;
+};
+
+} // namespace
+
+class TestSoundFallback : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void noServerRingsTheWindowSystemsBell_data();
+    void noServerRingsTheWindowSystemsBell();
+    void socketThatHangsUp_data();
+    void socketThatHangsUp();
+    void mutedRingsNothingAndLooksForNothing();
+    void muteOption_data();
+    void muteOption();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestSoundFallback::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // A runtime folder where no server runs, and a home of the test's own:
+    // the machine's own client settings, which may well allow starting a
+    // server, stay in force.
+    QDir().mkpath(m_dir.filePath(QStringLiteral("runtime")));
+    QFile::setPermissions(m_dir.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", m_dir.filePath(QStringLiteral("runtime")).toUtf8());
+    qputenv("HOME", m_dir.path().toUtf8());
+    qunsetenv("PULSE_CLIENTCONFIG");
+}
+
+void TestSoundFallback::init()
+{
+    qunsetenv("PULSE_SERVER");
+}
+
+void TestSoundFallback::noServerRingsTheWindowSystemsBell_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::newRow("none running") << QString();
+    QTest::newRow("a socket that is not there") << QStringLiteral("unix:/nonexistent/quorave/native");
+    QTest::newRow("a port nobody listens on") << QStringLiteral("tcp:127.0.0.1:1");
+    QTest::newRow("not an address") << QStringLiteral("{no such server}");
+}
+
+void TestSoundFallback::noServerRingsTheWindowSystemsBell()
+{
+    QFETCH(QString, server);
+    if (!server.isEmpty())
+        qputenv("PULSE_SERVER", server.toUtf8());
+    StderrCapture errors;
+    {
+        CountingBeeper fallback;
+        SoundBeeper sound(fallback);
+        GameWindowFixture f(sound);
+        sound.start({QStringLiteral(QUORAVE_SOUND_MODULE_PATH)});
+        f.startGame();
+        fallback.take();
+        // Play on while the game tries its server: each beep rings the
+        // window system's bell in the same call.
+        QElapsedTimer clock;
+        clock.start();
+        int beeps = 0;
+        while (clock.elapsed() < twoAttemptsMs) {
+            f.answer()->setText(QStringLiteral("x"));
+            QTest::mouseClick(f.okButton(), Qt::LeftButton);
+            QCOMPARE(fallback.count, ++beeps);
+            f.click(Qt::Key_Q);
+            QCOMPARE(fallback.count, ++beeps);
+            QTest::qWait(50);
+        }
+        QVERIFY(!sound.playsThroughServer());
+        QCOMPARE(f.answerColor(), QColor(Qt::red));
+        f.typeTarget();
+        QTest::mouseClick(f.okButton(), Qt::LeftButton);
+        QCOMPARE(f.counters().solvedCount, 1);
+    }
+    QCOMPARE(errors.take(), QByteArray());
+    // No server was started on the game's behalf.
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("runtime/pulse/native"))));
+}
+
+// The game keeps calling a socket that is no sound server, with every beep
+// on the window system's bell meanwhile; a game installed without its sound
+// module (or with something else in its place) calls nothing and beeps the
+// same. Neither says a word.
+void TestSoundFallback::socketThatHangsUp_data()
+{
+    QTest::addColumn<QStringList>("modules");
+    QTest::addColumn<bool>("calls");
+    QTest::newRow("keeps calling") << QStringList{QStringLiteral(QUORAVE_SOUND_MODULE_PATH)} << true;
+    QTest::newRow("no sound module") << QStringList{m_dir.filePath(QStringLiteral("no-such-module.so")),
+                                                    QCoreApplication::applicationFilePath()}
+                                     << false;
+}
+
+void TestSoundFallback::socketThatHangsUp()
+{
+    QFETCH(QStringList, modules);
+    QFETCH(bool, calls);
+    const QString path = m_dir.filePath(QStringLiteral("hangs-up"));
+    HangingUpSocket socket(path);
+    QVERIFY(socket.isListening());
+    qputenv("PULSE_SERVER", (QStringLiteral("unix:") + path).toUtf8());
+    StderrCapture errors;
+    {
+        CountingBeeper fallback;
+        SoundBeeper sound(fallback);
+        sound.start(modules);
+        if (calls) {
+            QTRY_VERIFY_WITH_TIMEOUT(socket.callers >= 2, 4 * twoAttemptsMs);
+        } else {
+            QTest::qWait(twoAttemptsMs);
+            QCOMPARE(socket.callers, 0);
+        }
+        sound.beep();
+        QCOMPARE(fallback.count, 1);
+    }
+    QCOMPARE(errors.take(), QByteArray());
+}
+
+void TestSoundFallback::mutedRingsNothingAndLooksForNothing()
+{
+    const QString path = m_dir.filePath(QStringLiteral("muted"));
+    HangingUpSocket socket(path);
+    QVERIFY(socket.isListening());
+    qputenv("PULSE_SERVER", (QStringLiteral("unix:") + path).toUtf8());
+    CountingBeeper fallback;
+    SoundBeeper sound(fallback, SoundBeeper::Mode::Muted);
+    GameWindowFixture f(sound);
+    sound.start({QStringLiteral(QUORAVE_SOUND_MODULE_PATH)});
+    f.startGame();
+    for (int i = 0; i < 10; ++i)
+        f.click(Qt::Key_Q);
+    QCOMPARE(f.answer()->text(), QStringLiteral("qqqqqqqqqq"));
+    // An unmuted game would have called twice by now.
+    QTest::qWait(twoAttemptsMs);
+    QCOMPARE(socket.callers, 0);
+    QCOMPARE(fallback.count, 0);
+    QVERIFY(!sound.playsThroughServer());
+}
+
+void TestSoundFallback::muteOption_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("muted");
+    QTest::newRow("no options") << QStringList{"quorave"} << false;
+    QTest::newRow("--mute") << QStringList{"quorave", "--mute"} << true;
+    QTest::newRow("among others") << QStringList{"quorave", "extra", "--mute", "-x"} << true;
+    QTest::newRow("one dash") << QStringList{"quorave", "-mute"} << false;
+    QTest::newRow("the program's own name") << QStringList{"--mute"} << false;
+    QTest::newRow("others only") << QStringList{"quorave", "--unknown", "file"} << false;
+}
+
+void TestSoundFallback::muteOption()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, muted);
+    QCOMPARE(soundModeFromArguments(arguments) == SoundBeeper::Mode::Muted, muted);
+}
+
+QTEST_MAIN(TestSoundFallback)
+#include "tst_sound_fallback.moc"

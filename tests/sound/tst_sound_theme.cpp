@@ -1,0 +1,237 @@
+// Finding the bell in the desktop's sound themes: a tree of themes of the
+// test's own in two data folders, the user's ("home") and the system's.
+
+#include "sound/SoundTheme.h"
+#include "support/SoundThemeFixture.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace quorave;
+using namespace quorave::testing;
+
+namespace {
+
+const QStringList bellEvents{QStringLiteral("bell-window-system"), QStringLiteral("bell")};
+const QStringList japanese{QStringLiteral("ja_JP.UTF-8"), QStringLiteral("ja_JP"), QStringLiteral("ja"),
+                           QStringLiteral("C")};
+const QStringList german{QStringLiteral("de_DE"), QStringLiteral("de"), QStringLiteral("C")};
+
+} // namespace
+
+class TestSoundTheme : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void findsTheBell_data();
+    void findsTheBell();
+    void dataFolders_data();
+    void dataFolders();
+    void localeVariants_data();
+    void localeVariants();
+
+private:
+    QString path(const QString &relative) const { return m_root.path() + QLatin1Char('/') + relative; }
+    void file(const QString &relative) { QVERIFY(touch(path(relative))); }
+    void theme(const QString &dataDir, const QString &name, const QString &text)
+    {
+        QVERIFY(writeThemeIndex(path(dataDir), name, text));
+    }
+    void stereoTheme(const QString &dataDir, const QString &name, const QString &inherits = QString())
+    {
+        QVERIFY(writeStereoTheme(path(dataDir), name, inherits));
+    }
+
+    QTemporaryDir m_root;
+};
+
+void TestSoundTheme::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    stereoTheme(QStringLiteral("system"), QStringLiteral("freedesktop"));
+    file(QStringLiteral("system/sounds/freedesktop/stereo/bell.oga"));
+
+    stereoTheme(QStringLiteral("system"), QStringLiteral("own"));
+    file(QStringLiteral("system/sounds/own/stereo/bell-window-system.oga"));
+    file(QStringLiteral("system/sounds/own/stereo/bell.oga"));
+
+    stereoTheme(QStringLiteral("system"), QStringLiteral("parent"));
+    file(QStringLiteral("system/sounds/parent/stereo/bell-window-system.ogg"));
+    stereoTheme(QStringLiteral("system"), QStringLiteral("child"), QStringLiteral("nowhere, parent"));
+    file(QStringLiteral("system/sounds/child/stereo/bell.oga"));
+    stereoTheme(QStringLiteral("system"), QStringLiteral("empty"), QStringLiteral("parent"));
+
+    stereoTheme(QStringLiteral("system"), QStringLiteral("shorter"));
+    file(QStringLiteral("system/sounds/shorter/stereo/bell-window.wav"));
+    file(QStringLiteral("system/sounds/shorter/stereo/bell.oga"));
+
+    stereoTheme(QStringLiteral("system"), QStringLiteral("kinds"));
+    file(QStringLiteral("system/sounds/kinds/stereo/bell.wav"));
+    file(QStringLiteral("system/sounds/kinds/stereo/bell.ogg"));
+    file(QStringLiteral("system/sounds/kinds/stereo/bell.oga"));
+
+    stereoTheme(QStringLiteral("system"), QStringLiteral("silent"));
+    file(QStringLiteral("system/sounds/silent/stereo/bell.disabled"));
+    file(QStringLiteral("system/sounds/silent/stereo/bell.oga"));
+
+    stereoTheme(QStringLiteral("system"), QStringLiteral("translated"));
+    file(QStringLiteral("system/sounds/translated/stereo/ja/bell.oga"));
+    file(QStringLiteral("system/sounds/translated/stereo/bell.oga"));
+
+    // A theme in both data folders: the user's copy comes first, and its
+    // index names the folders.
+    stereoTheme(QStringLiteral("home"), QStringLiteral("mirrored"));
+    stereoTheme(QStringLiteral("system"), QStringLiteral("mirrored"));
+    file(QStringLiteral("home/sounds/mirrored/stereo/bell.oga"));
+    file(QStringLiteral("system/sounds/mirrored/stereo/bell.oga"));
+    stereoTheme(QStringLiteral("home"), QStringLiteral("split"));
+    stereoTheme(QStringLiteral("system"), QStringLiteral("split"));
+    file(QStringLiteral("home/sounds/split/stereo/bell.oga"));
+    file(QStringLiteral("system/sounds/split/stereo/bell.oga"));
+    file(QStringLiteral("system/sounds/split/stereo/bell-window-system.oga"));
+
+    theme(QStringLiteral("system"), QStringLiteral("surround"),
+          QStringLiteral("[Sound Theme]\nName=Surround\nDirectories=5.1,stereo\n\n"
+                         "[5.1]\nOutputProfile=5.1\n\n[stereo]\nOutputProfile=stereo\n"));
+    file(QStringLiteral("system/sounds/surround/5.1/bell-window-system.oga"));
+    file(QStringLiteral("system/sounds/surround/stereo/bell.oga"));
+
+    // A folder that names no output profile is for stereo.
+    theme(QStringLiteral("system"), QStringLiteral("plain"),
+          QStringLiteral("# a comment\n[Sound Theme]\nName=Plain\nDirectories=sounds\n"));
+    file(QStringLiteral("system/sounds/plain/sounds/bell.oga"));
+
+    stereoTheme(QStringLiteral("system"), QStringLiteral("loop-a"), QStringLiteral("loop-b"));
+    stereoTheme(QStringLiteral("system"), QStringLiteral("loop-b"), QStringLiteral("loop-a"));
+
+    // Nothing outside a theme's own folder is ever read.
+    theme(QStringLiteral("system"), QStringLiteral("escape"),
+          QStringLiteral("[Sound Theme]\nName=Escape\nDirectories=../../outside,%1\n").arg(path(QStringLiteral("outside"))));
+    file(QStringLiteral("system/outside/bell-window-system.oga"));
+    QVERIFY(writeThemeIndex(path(QStringLiteral("system")), QStringLiteral("../../outside"),
+                            QStringLiteral("[Sound Theme]\nDirectories=stereo\n")));
+    file(QStringLiteral("outside/stereo/bell-window-system.oga"));
+
+    // A sound laid straight in a data folder's sounds.
+    file(QStringLiteral("bare/sounds/bell.oga"));
+}
+
+void TestSoundTheme::findsTheBell_data()
+{
+    QTest::addColumn<QString>("themeName");
+    QTest::addColumn<QStringList>("dataDirs");
+    QTest::addColumn<QStringList>("locales");
+    QTest::addColumn<ThemeSound::Kind>("kind");
+    QTest::addColumn<QString>("found");
+
+    const QStringList both{QStringLiteral("home"), QStringLiteral("system")};
+    const QStringList c{QStringLiteral("C")};
+    const auto file = ThemeSound::Kind::File;
+    QTest::newRow("the theme's own window-system bell") << "own" << both << c << file
+                                                        << "system/sounds/own/stereo/bell-window-system.oga";
+    QTest::newRow("the event id before the theme: the parent's") << "child" << both << c << file
+                                                                  << "system/sounds/parent/stereo/bell-window-system.ogg";
+    QTest::newRow("inherited through a theme without sounds") << "empty" << both << c << file
+                                                              << "system/sounds/parent/stereo/bell-window-system.ogg";
+    QTest::newRow("not installed: freedesktop") << "nosuch" << both << c << file
+                                                << "system/sounds/freedesktop/stereo/bell.oga";
+    QTest::newRow("a shorter id before the plain bell") << "shorter" << both << c << file
+                                                        << "system/sounds/shorter/stereo/bell-window.wav";
+    QTest::newRow("oga, then ogg, then wav") << "kinds" << both << c << file << "system/sounds/kinds/stereo/bell.oga";
+    QTest::newRow("silenced by the theme") << "silent" << both << c << ThemeSound::Kind::Disabled << "";
+    QTest::newRow("translated for the player's locale") << "translated" << both << japanese << file
+                                                        << "system/sounds/translated/stereo/ja/bell.oga";
+    QTest::newRow("untranslated for another locale") << "translated" << both << german << file
+                                                     << "system/sounds/translated/stereo/bell.oga";
+    QTest::newRow("a theme spread over both folders") << "split" << both << c << file
+                                                      << "system/sounds/split/stereo/bell-window-system.oga";
+    QTest::newRow("the user's copy first") << "mirrored" << both << c << file
+                                           << "home/sounds/mirrored/stereo/bell.oga";
+    QTest::newRow("stereo, not 5.1") << "surround" << both << c << file << "system/sounds/surround/stereo/bell.oga";
+    QTest::newRow("a folder with no profile") << "plain" << both << c << file << "system/sounds/plain/sounds/bell.oga";
+    QTest::newRow("themes that inherit each other") << "loop-a" << both << c << file
+                                                    << "system/sounds/freedesktop/stereo/bell.oga";
+    QTest::newRow("folders outside the theme") << "escape" << both << c << file
+                                               << "system/sounds/freedesktop/stereo/bell.oga";
+    QTest::newRow("a theme name that climbs out") << "../../outside" << both << c << file
+                                                  << "system/sounds/freedesktop/stereo/bell.oga";
+    QTest::newRow("no theme: the sounds folder itself") << "freedesktop" << QStringList{QStringLiteral("bare")} << c
+                                                        << file << "bare/sounds/bell.oga";
+    QTest::newRow("nothing anywhere") << "freedesktop" << QStringList{QStringLiteral("nowhere")} << c
+                                      << ThemeSound::Kind::Missing << "";
+}
+
+void TestSoundTheme::findsTheBell()
+{
+    QFETCH(QString, themeName);
+    QFETCH(QStringList, dataDirs);
+    QFETCH(QStringList, locales);
+    QFETCH(ThemeSound::Kind, kind);
+    QFETCH(QString, found);
+    SoundThemeQuery query;
+    query.themeName = themeName;
+    query.eventIds = bellEvents;
+    for (const QString &dir : dataDirs)
+        query.dataDirs.append(path(dir));
+    query.locales = locales;
+    const ThemeSound sound = findThemeSound(query);
+    QCOMPARE(sound.kind, kind);
+    QCOMPARE(sound.path, found.isEmpty() ? QString() : path(found));
+}
+
+void TestSoundTheme::dataFolders_data()
+{
+    QTest::addColumn<QByteArray>("home");
+    QTest::addColumn<QByteArray>("shared");
+    QTest::addColumn<QStringList>("expected");
+    const QString userHome = QDir::homePath() + QStringLiteral("/.local/share");
+    QTest::newRow("unset") << QByteArray() << QByteArray()
+                           << QStringList{userHome, QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
+    QTest::newRow("set") << QByteArray("/home/p/data/") << QByteArray("/opt/share:/usr/share/")
+                         << QStringList{QStringLiteral("/home/p/data"), QStringLiteral("/opt/share"),
+                                        QStringLiteral("/usr/share")};
+    QTest::newRow("relative folders are ignored")
+        << QByteArray("data") << QByteArray("share::/usr/share")
+        << QStringList{userHome, QStringLiteral("/usr/share")};
+}
+
+void TestSoundTheme::dataFolders()
+{
+    QFETCH(QByteArray, home);
+    QFETCH(QByteArray, shared);
+    QFETCH(QStringList, expected);
+    const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
+    const QByteArray oldShared = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_HOME", home);
+    qputenv("XDG_DATA_DIRS", shared);
+    const QStringList dirs = xdgDataDirs();
+    qputenv("XDG_DATA_HOME", oldHome);
+    qputenv("XDG_DATA_DIRS", oldShared);
+    QCOMPARE(dirs, expected);
+}
+
+void TestSoundTheme::localeVariants_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("variants");
+    QTest::newRow("full") << "ja_JP.UTF-8@mod"
+                          << QStringList{"ja_JP.UTF-8@mod", "ja_JP.UTF-8", "ja_JP", "ja", "C"};
+    QTest::newRow("territory") << "de_DE" << QStringList{"de_DE", "de", "C"};
+    QTest::newRow("C") << "C" << QStringList{"C"};
+    QTest::newRow("POSIX") << "POSIX" << QStringList{"C"};
+    QTest::newRow("C.UTF-8") << "C.UTF-8" << QStringList{"C.UTF-8", "C"};
+    QTest::newRow("empty") << "" << QStringList{"C"};
+    QTest::newRow("a path") << "../x" << QStringList{"C"};
+}
+
+void TestSoundTheme::localeVariants()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, variants);
+    QCOMPARE(quorave::localeVariants(locale), variants);
+}
+
+QTEST_MAIN(TestSoundTheme)
+#include "tst_sound_theme.moc"
