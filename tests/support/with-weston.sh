@@ -51,16 +51,24 @@ trap stop_weston EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
+# Waits up to ten seconds for a test to hold, giving up early if the
+# process that should make it hold has ended.
+wait_for() {
+  local pid=$1
+  shift
+  for _ in $(seq 100); do
+    "$@" && return 0
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  "$@"
+}
+
 if $seat; then
   # Xvfb picks a free display itself and writes its number.
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$runtime/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if [ ! -s "$runtime/display" ]; then
+  if ! wait_for "$xvfb_pid" test -s "$runtime/display"; then
     echo "Xvfb did not start:" >&2
     cat "$runtime/xvfb.log" >&2 || true
     exit 1
@@ -85,14 +93,7 @@ script_pid=$$
 ) &
 watchdog_pid=$!
 
-for _ in $(seq 100); do
-  [ -S "$runtime/$socket" ] && break
-  if ! kill -0 "$weston_pid" 2>/dev/null; then
-    break
-  fi
-  sleep 0.1
-done
-if [ ! -S "$runtime/$socket" ]; then
+if ! wait_for "$weston_pid" test -S "$runtime/$socket"; then
   echo "Weston did not start:" >&2
   cat "$log" >&2 || true
   exit 1
