@@ -158,8 +158,8 @@ public:
     {
         if (!m_client.connectAndLock("beep_latency monitor"))
             return false;
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, rate, 1};
-        m_stream = pa_stream_new(m_client.context(), "monitor", &spec, nullptr);
+        const pa_sample_spec format{PA_SAMPLE_S16LE, rate, 1};
+        m_stream = pa_stream_new(m_client.context(), "monitor", &format, nullptr);
         pa_stream_set_read_callback(m_stream, &Monitor::onRead, this);
         pa_buffer_attr attributes;
         attributes.maxlength = std::uint32_t(-1);

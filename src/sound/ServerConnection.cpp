@@ -162,14 +162,14 @@ void ServerConnection::upload()
 {
     if (m_sample.isEmpty() || m_upload)
         return;
-    pa_sample_spec spec{PA_SAMPLE_S16NE, std::uint32_t(m_sample.rate), std::uint8_t(m_sample.channels)};
+    pa_sample_spec format{PA_SAMPLE_S16NE, std::uint32_t(m_sample.rate), std::uint8_t(m_sample.channels)};
     pa_channel_map map;
-    pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_DEFAULT);
+    pa_channel_map_init_extend(&map, format.channels, PA_CHANNEL_MAP_DEFAULT);
     // A second game replaces the bell in the cache with the same sound
     // rather than adding one. The server names the sample after the
     // upload's event id, or else its media name: this upload carries only
     // the name given here.
-    m_upload = pa_stream_new_with_proplist(m_context, sampleName, &spec, &map, m_properties);
+    m_upload = pa_stream_new_with_proplist(m_context, sampleName, &format, &map, m_properties);
     if (!m_upload)
         return;
     m_uploadOffset = 0;
