@@ -2,6 +2,7 @@
 
 #include "sound/BeepHandoff.h"
 #include "sound/BuiltInTone.h"
+#include "sound/GlibSource.h"
 #include "sound/SoundFile.h"
 #include "sound/SoundTheme.h"
 
@@ -30,20 +31,13 @@ DesktopBell::DesktopBell(_GMainContext *context, BeepHandoff &handoff)
 DesktopBell::~DesktopBell()
 {
     m_handoff.setPlayable(false);
-    if (m_beeps) {
-        g_source_destroy(m_beeps);
-        g_source_unref(m_beeps);
-    }
+    dropSource(m_beeps);
 }
 
 void DesktopBell::close(std::chrono::milliseconds wait)
 {
     m_handoff.setPlayable(false);
-    if (m_beeps) {
-        g_source_destroy(m_beeps);
-        g_source_unref(m_beeps);
-        m_beeps = nullptr;
-    }
+    dropSource(m_beeps);
     m_server.close(wait);
 }
 

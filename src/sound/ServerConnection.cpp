@@ -1,5 +1,7 @@
 #include "sound/ServerConnection.h"
 
+#include "sound/GlibSource.h"
+
 #include <glib.h>
 #include <pulse/context.h>
 #include <pulse/error.h>
@@ -54,10 +56,7 @@ ServerConnection::ServerConnection(_GMainContext *context, std::function<void()>
 
 ServerConnection::~ServerConnection()
 {
-    if (m_retry) {
-        g_source_destroy(m_retry);
-        g_source_unref(m_retry);
-    }
+    dropSource(m_retry);
     disconnect();
     pa_proplist_free(m_playProperties);
     pa_proplist_free(m_properties);
@@ -126,16 +125,11 @@ void ServerConnection::close(std::chrono::milliseconds wait)
             while (pa_operation_get_state(removal) == PA_OPERATION_RUNNING && m_context
                    && std::chrono::steady_clock::now() < end)
                 g_main_context_iteration(m_glibContext, TRUE);
-            g_source_destroy(deadline);
-            g_source_unref(deadline);
+            dropSource(deadline);
             pa_operation_unref(removal);
         }
     }
-    if (m_retry) {
-        g_source_destroy(m_retry);
-        g_source_unref(m_retry);
-        m_retry = nullptr;
-    }
+    dropSource(m_retry);
     disconnect();
 }
 
