@@ -3,6 +3,7 @@
 //   QT_QPA_PLATFORM=offscreen ./build/release/bench/bench_enter
 #include "speech/GameSpeech.h"
 #include "support/GameWindowFixture.h"
+#include "support/NativeScanCodes.h"
 #include "ui/Fonts.h"
 
 #include <QElapsedTimer>
@@ -30,8 +31,8 @@ int main(int argc, char *argv[])
         if (f.counters().solvedCount >= 5)
             f.game().counters().solvedCount = 0;
         f.typeTarget();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, 36, 0, 0, QStringLiteral("\r"));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, 36, 0, 0, QStringLiteral("\r"));
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, scan::enter, 0, 0, QStringLiteral("\r"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, scan::enter, 0, 0, QStringLiteral("\r"));
         clock.start();
         QApplication::sendEvent(window, &press);
         pressNs += clock.nsecsElapsed();

@@ -14,6 +14,7 @@
 #include "speech/GameSpeech.h"
 #include "support/CountingBeeper.h"
 #include "support/FakeRandom.h"
+#include "support/NativeScanCodes.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
@@ -93,13 +94,13 @@ int main(int argc, char *argv[])
     Figure punctuation{"release of , (beep, cap to button face)"};
     Figure other{"press of , (nothing)"};
     for (int i = 0; i < count; ++i) {
-        timeKey(form, press, QEvent::KeyPress, Qt::Key_A, 38, false, a);
+        timeKey(form, press, QEvent::KeyPress, Qt::Key_A, testing::scan::a, false, a);
         // X11 repeats a held key as an auto-repeat release and press.
-        timeKey(form, repeat, QEvent::KeyRelease, Qt::Key_A, 38, true, a);
-        timeKey(form, repeat, QEvent::KeyPress, Qt::Key_A, 38, true, a);
-        timeKey(form, release, QEvent::KeyRelease, Qt::Key_A, 38, false, a);
-        timeKey(form, other, QEvent::KeyPress, Qt::Key_Comma, 59, false, comma);
-        timeKey(form, punctuation, QEvent::KeyRelease, Qt::Key_Comma, 59, false, comma);
+        timeKey(form, repeat, QEvent::KeyRelease, Qt::Key_A, testing::scan::a, true, a);
+        timeKey(form, repeat, QEvent::KeyPress, Qt::Key_A, testing::scan::a, true, a);
+        timeKey(form, release, QEvent::KeyRelease, Qt::Key_A, testing::scan::a, false, a);
+        timeKey(form, other, QEvent::KeyPress, Qt::Key_Comma, testing::scan::comma, false, comma);
+        timeKey(form, punctuation, QEvent::KeyRelease, Qt::Key_Comma, testing::scan::comma, false, comma);
     }
 
     std::printf("platform %s, %s beep, %d rounds\n", qPrintable(QGuiApplication::platformName()),

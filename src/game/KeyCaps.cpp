@@ -90,39 +90,29 @@ const CharTable &charTable()
     return table;
 }
 
-// X keycodes of the keys with caps, as a run of consecutive codes each.
-struct ScanRun {
-    quint32 first;
-    std::u16string_view keys;
-};
+// The cap a character of a scan-code run names.
+int capOfKeyCharacter(char16_t c)
+{
+    switch (c) {
+    case u'\b':
+        return backspace;
+    case u'\r':
+        return enter;
+    case u' ':
+        return space;
+    default:
+        return c < charTable().size() ? charTable()[c] : 0;
+    }
+}
 
-constexpr ScanRun scanRuns[] = {
-    {10, u"1234567890-^"},   // 1..0, minus, ^
-    {24, u"QWERTYUIOP@["},   // Q..P, @, [
-    {38, u"ASDFGHJKL;:"},    // A..L, ;, :
-    {51, u"]ZXCVBNM,./"},    // ] (US backslash), Z..M, comma, period, slash
-    {97, u"_"},              // ro, right of slash
-    {132, u"\\"},            // yen, right of ^
-};
+// Native scan codes fit in 9 bits: Windows marks extended keys with 0x100.
+using ScanTable = std::array<unsigned char, 512>;
 
-constexpr quint32 scanBackspace = 22;
-constexpr quint32 scanReturn = 36;
-constexpr quint32 scanSpace = 65;
-constexpr quint32 scanKeypadEnter = 104;
-
-using ScanTable = std::array<unsigned char, 256>;
-
-ScanTable buildScanTable()
+ScanTable buildNativeScanTable()
 {
     ScanTable table{};
-    for (const ScanRun &run : scanRuns) {
-        for (size_t i = 0; i < run.keys.size(); ++i)
-            table[run.first + i] = charTable()[run.keys[i]];
-    }
-    table[scanBackspace] = backspace;
-    table[scanReturn] = enter;
-    table[scanKeypadEnter] = enter;
-    table[scanSpace] = space;
+    for (quint32 code = 0; code < table.size(); ++code)
+        table[code] = static_cast<unsigned char>(capForScanCode(code, nativeScanCodes()));
     return table;
 }
 
@@ -138,9 +128,29 @@ const std::vector<KeyCap> &keyCaps()
     return caps;
 }
 
+ScanCodeTable nativeScanCodes()
+{
+#if defined(Q_OS_WIN)
+    return windowsScanCodes();
+#elif defined(Q_OS_LINUX)
+    return x11ScanCodes();
+#else
+    return {};
+#endif
+}
+
+int capForScanCode(quint32 scanCode, ScanCodeTable table)
+{
+    for (const ScanCodeRun &run : table) {
+        if (scanCode >= run.first && scanCode - run.first < run.keys.size())
+            return capOfKeyCharacter(run.keys[scanCode - run.first]);
+    }
+    return 0;
+}
+
 int capForScanCode(quint32 scanCode)
 {
-    static const ScanTable table = buildScanTable();
+    static const ScanTable table = buildNativeScanTable();
     return scanCode < table.size() ? table[scanCode] : 0;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ScanCodes.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -47,10 +49,12 @@ inline constexpr unsigned lightPink = 0xFFC0FF;
 // The 66 caps, ordered by number (Label1 first).
 const std::vector<KeyCap> &keyCaps();
 
-// The cap of the key with this native scan code (the X keycode: evdev code
-// plus 8, keys placed as on a Japanese keyboard), or 0 for a key that has
-// no cap to react.
+// The cap of the key with this native scan code (nativeScanCodes(): keys
+// placed as on a Japanese keyboard), or 0 for a key that has no cap to
+// react.
 int capForScanCode(quint32 scanCode);
+// The same by the scan codes of `table`.
+int capForScanCode(quint32 scanCode, ScanCodeTable table);
 
 // The cap of a key known only by its Qt key, for platforms that give no
 // scan code. Keypad keys other than Enter have no cap. Shifted symbols of

@@ -112,12 +112,10 @@ KeyboardPanel::KeyboardPanel(QWidget *frame, Beeper &beeper)
 int KeyboardPanel::capOf(const QKeyEvent &event)
 {
     // The scan code says which key it is whatever Shift or the layout do to
-    // the character; without one, the Qt key has to do. Linux window
-    // systems (X11, Wayland) give X keycodes; others have their own codes.
-#ifdef Q_OS_LINUX
-    if (event.nativeScanCode() != 0)
+    // the character; without one, or where the window system's codes are
+    // not known, the Qt key has to do.
+    if (event.nativeScanCode() != 0 && !nativeScanCodes().empty())
         return capForScanCode(event.nativeScanCode());
-#endif
     return capForQtKey(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
 }
 

@@ -8,6 +8,7 @@
 #include "support/CountingBeeper.h"
 #include "support/FakeRandom.h"
 #include "support/KeySteps.h"
+#include "support/NativeScanCodes.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -124,12 +125,11 @@ void TestKeyboardRoute::shortcutsAreTheButtons()
 // game is taken.
 void TestKeyboardRoute::functionKeysAreNotTheGames()
 {
-    // X keycodes of F1 to F12.
-    for (quint32 scan : {67u, 68u, 69u, 70u, 71u, 72u, 73u, 74u, 75u, 76u, 95u, 96u})
-        QCOMPARE(capForScanCode(scan), 0);
+    for (quint32 code : scan::functionKeys)
+        QCOMPARE(capForScanCode(code), 0);
     for (int key : {Qt::Key_F2, Qt::Key_F3}) {
         QCOMPARE(capForQtKey(key, false), 0);
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_F2 ? 68 : 69, 0, 0);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_F2 ? scan::f2 : scan::f3, 0, 0);
         QCOMPARE(KeyboardPanel::capOf(press), 0);
     }
 }

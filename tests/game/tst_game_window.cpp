@@ -1,4 +1,5 @@
 #include "support/GameWindowFixture.h"
+#include "support/NativeScanCodes.h"
 
 using namespace quorave;
 using namespace quorave::testing;
@@ -184,16 +185,16 @@ void TestGameWindow::autoRepeatedSpace()
 {
     GameWindowFixture f;
     f.game().onArmingTick();
-    f.sendKey(QEvent::KeyPress, Qt::Key_Space, 65);
+    f.sendKey(QEvent::KeyPress, Qt::Key_Space, scan::space);
     for (int i = 0; i < 3; ++i) {
-        f.sendKey(QEvent::KeyRelease, Qt::Key_Space, 65, true);
-        f.sendKey(QEvent::KeyPress, Qt::Key_Space, 65, true);
+        f.sendKey(QEvent::KeyRelease, Qt::Key_Space, scan::space, true);
+        f.sendKey(QEvent::KeyPress, Qt::Key_Space, scan::space, true);
     }
     // Each repeated press prepares again; the repeat's releases start nothing.
     QCOMPARE(f.beeper.take(), 8);
     QCOMPARE(f.counters().waitingForStart, flagTrue);
     QVERIFY(!f.game().stopwatchTimer()->isActive());
-    f.sendKey(QEvent::KeyRelease, Qt::Key_Space, 65);
+    f.sendKey(QEvent::KeyRelease, Qt::Key_Space, scan::space);
     QCOMPARE(f.counters().waitingForStart, flagFalse);
     QVERIFY(f.game().stopwatchTimer()->isActive());
 }

@@ -1,4 +1,5 @@
 #include "support/GameWindowFixture.h"
+#include "support/NativeScanCodes.h"
 
 #include <algorithm>
 #include <map>
@@ -24,16 +25,17 @@ private Q_SLOTS:
 
 namespace {
 
-// The keys of the sequences: X keycodes where the key has one, else the Qt
-// key alone. "!" and "1" are the same key, pressed with Shift and released
-// after it.
+// The keys of the sequences: native scan codes where the key has one, else
+// the Qt key alone. "!" and "1" are the same key, pressed with Shift and
+// released after it.
 struct SequenceKey {
     int key;
     quint32 scanCode;
 };
 const std::map<QChar, SequenceKey> sequenceKeys = {
-    {u'A', {Qt::Key_A, 38}}, {u'B', {Qt::Key_B, 56}}, {u'!', {Qt::Key_Exclam, 10}}, {u'1', {Qt::Key_1, 10}},
-    {u'q', {Qt::Key_Q, 0}},  {u'r', {Qt::Key_R, 0}},
+    {u'A', {Qt::Key_A, scan::a}},           {u'B', {Qt::Key_B, scan::b}},
+    {u'!', {Qt::Key_Exclam, scan::digit1}}, {u'1', {Qt::Key_1, scan::digit1}},
+    {u'q', {Qt::Key_Q, 0}},                 {u'r', {Qt::Key_R, 0}},
 };
 
 QChar nameOf(const QKeyEvent &event)
@@ -86,8 +88,8 @@ void play(GameWindowFixture &f, const QString &sequence)
         f.sendKeyAt(s.timestamp, s.type, s.key.key, s.key.scanCode, s.marked);
 }
 
-// Space (X keycode 65) or Enter (36) held: pressed, `repeats` pairs of
-// release and press with the same timestamp, marked or not, then released.
+// Space or Enter held: pressed, `repeats` pairs of release and press with
+// the same timestamp, marked or not, then released.
 void hold(GameWindowFixture &f, int key, quint32 scanCode, int repeats, bool marked)
 {
     quint64 time = 1000;
@@ -177,7 +179,7 @@ void TestHeldKeys::heldEnterCostsOnePenalty()
     f.startGame();
     f.ticks(3);
     f.answer()->setText(QStringLiteral("mononok"));
-    hold(f, Qt::Key_Return, 36, 50, marked);
+    hold(f, Qt::Key_Return, scan::enter, 50, marked);
     f.settle();
     QCOMPARE(f.beeper.take(), 2 * 51);
     QCOMPARE(f.score(), QStringLiteral("SCORE：200"));
@@ -197,16 +199,16 @@ void TestHeldKeys::heldSpaceStartsAtTheRelease()
 
     GameWindowFixture f;
     f.game().onArmingTick();
-    f.sendKeyAt(1000, QEvent::KeyPress, Qt::Key_Space, 65);
+    f.sendKeyAt(1000, QEvent::KeyPress, Qt::Key_Space, scan::space);
     for (quint64 time = 1660; time < 1660 + 20 * 40; time += 40) {
-        f.sendKeyAt(time, QEvent::KeyRelease, Qt::Key_Space, 65, marked);
-        f.sendKeyAt(time, QEvent::KeyPress, Qt::Key_Space, 65, marked);
+        f.sendKeyAt(time, QEvent::KeyRelease, Qt::Key_Space, scan::space, marked);
+        f.sendKeyAt(time, QEvent::KeyPress, Qt::Key_Space, scan::space, marked);
     }
     QCOMPARE(f.beeper.take(), 2 * 21);
     QCOMPARE(f.counters().waitingForStart, flagTrue);
     QVERIFY(!f.game().stopwatchTimer()->isActive());
 
-    f.sendKeyAt(3000, QEvent::KeyRelease, Qt::Key_Space, 65);
+    f.sendKeyAt(3000, QEvent::KeyRelease, Qt::Key_Space, scan::space);
     QTRY_COMPARE(f.counters().waitingForStart, flagFalse);
     QVERIFY(f.game().stopwatchTimer()->isActive());
     QCOMPARE(f.beeper.take(), 0);
@@ -221,8 +223,8 @@ void TestHeldKeys::releaseActsBeforeTheWindowIsLeft()
     f.startGame();
     f.ticks(3);
     f.answer()->setText(QStringLiteral("x"));
-    f.sendKeyAt(1000, QEvent::KeyPress, Qt::Key_Return, 36);
-    f.sendKeyAt(1100, QEvent::KeyRelease, Qt::Key_Return, 36);
+    f.sendKeyAt(1000, QEvent::KeyPress, Qt::Key_Return, scan::enter);
+    f.sendKeyAt(1100, QEvent::KeyRelease, Qt::Key_Return, scan::enter);
     QCOMPARE(f.score(), QStringLiteral("SCORE：400"));
 
     QWidget other;

@@ -1,6 +1,7 @@
 #include "game/KeyCaps.h"
 #include "game/KeyboardPanel.h"
 #include "support/GameWindowFixture.h"
+#include "support/NativeScanCodes.h"
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
 
@@ -78,8 +79,6 @@ class TestKeyboardPanel : public QObject
 private Q_SLOTS:
     void keys_data();
     void keys();
-    void scanCodes_data();
-    void scanCodes();
     void autoRepeat_data();
     void autoRepeat();
     void shiftReleasedFirst_data();
@@ -97,6 +96,8 @@ private Q_SLOTS:
     void everyCap();
     void captionLines_data();
     void captionLines();
+    void shiftedSymbolsWithoutScanCode_data();
+    void shiftedSymbolsWithoutScanCode();
 };
 
 void TestKeyboardPanel::keys_data()
@@ -126,37 +127,37 @@ void TestKeyboardPanel::keys_data()
                             << int(Initial);
     };
 
-    lights("letter a", Qt::Key_A, 38, none, QStringLiteral("a"), false, 3);
-    lights("shift+a", Qt::Key_A, 38, shift, QStringLiteral("A"), false, 3);
-    lights("letter m", Qt::Key_M, 58, none, QStringLiteral("m"), false, 28);
-    lights("digit 1", Qt::Key_1, 10, none, QStringLiteral("1"), false, 1);
-    lights("shift+2 (\")", Qt::Key_QuoteDbl, 11, shift, QStringLiteral("\""), false, 5);
-    lights("digit 0", Qt::Key_0, 19, none, QStringLiteral("0"), false, 37);
-    nothing("keypad 1", Qt::Key_1, 87, keypad, false);
-    nothing("keypad 5", Qt::Key_5, 84, keypad, false);
-    lights("backspace", Qt::Key_Backspace, 22, none, QString(), false, keycaps::backspace);
-    lights("enter", Qt::Key_Return, 36, none, QStringLiteral("\r"), false, keycaps::enter);
-    lights("keypad enter", Qt::Key_Enter, 104, keypad, QStringLiteral("\r"), false, keycaps::enter);
-    lights("space", Qt::Key_Space, 65, none, QStringLiteral(" "), false, keycaps::space);
+    lights("letter a", Qt::Key_A, scan::a, none, QStringLiteral("a"), false, 3);
+    lights("shift+a", Qt::Key_A, scan::a, shift, QStringLiteral("A"), false, 3);
+    lights("letter m", Qt::Key_M, scan::m, none, QStringLiteral("m"), false, 28);
+    lights("digit 1", Qt::Key_1, scan::digit1, none, QStringLiteral("1"), false, 1);
+    lights("shift+2 (\")", Qt::Key_QuoteDbl, scan::digit2, shift, QStringLiteral("\""), false, 5);
+    lights("digit 0", Qt::Key_0, scan::digit0, none, QStringLiteral("0"), false, 37);
+    nothing("keypad 1", Qt::Key_1, scan::keypad1, keypad, false);
+    nothing("keypad 5", Qt::Key_5, scan::keypad5, keypad, false);
+    lights("backspace", Qt::Key_Backspace, scan::backspace, none, QString(), false, keycaps::backspace);
+    lights("enter", Qt::Key_Return, scan::enter, none, QStringLiteral("\r"), false, keycaps::enter);
+    lights("keypad enter", Qt::Key_Enter, scan::keypadEnter, keypad, QStringLiteral("\r"), false, keycaps::enter);
+    lights("space", Qt::Key_Space, scan::space, none, QStringLiteral(" "), false, keycaps::space);
 
-    beepsUp("jis minus", Qt::Key_Minus, 20, none, QStringLiteral("-"), false, 41);
-    beepsUp("jis ^", Qt::Key_AsciiCircum, 21, none, QStringLiteral("^"), false, 45);
-    beepsUp("jis yen", Qt::Key_Backslash, 132, none, QStringLiteral("\\"), false, 49);
-    beepsUp("jis @", Qt::Key_At, 34, none, QStringLiteral("@"), false, 42);
-    beepsUp("jis [", Qt::Key_BracketLeft, 35, none, QStringLiteral("["), false, 46);
-    beepsUp("jis ;", Qt::Key_Semicolon, 47, none, QStringLiteral(";"), false, 39);
-    beepsUp("jis :", Qt::Key_Colon, 48, none, QStringLiteral(":"), false, 43);
-    beepsUp("jis ]", Qt::Key_BracketRight, 51, none, QStringLiteral("]"), false, 47);
-    beepsUp("jis comma", Qt::Key_Comma, 59, none, QStringLiteral(","), false, 32);
-    beepsUp("jis period", Qt::Key_Period, 60, none, QStringLiteral("."), false, 36);
-    beepsUp("jis slash", Qt::Key_Slash, 61, none, QStringLiteral("/"), false, 40);
-    beepsUp("jis ro", Qt::Key_Backslash, 97, none, QStringLiteral("\\"), false, 44);
-    beepsUp("jis shift+ro (_)", Qt::Key_Underscore, 97, shift, QStringLiteral("_"), false, 44);
+    beepsUp("jis minus", Qt::Key_Minus, scan::minus, none, QStringLiteral("-"), false, 41);
+    beepsUp("jis ^", Qt::Key_AsciiCircum, scan::caret, none, QStringLiteral("^"), false, 45);
+    beepsUp("jis yen", Qt::Key_Backslash, scan::yen, none, QStringLiteral("\\"), false, 49);
+    beepsUp("jis @", Qt::Key_At, scan::at, none, QStringLiteral("@"), false, 42);
+    beepsUp("jis [", Qt::Key_BracketLeft, scan::bracketLeft, none, QStringLiteral("["), false, 46);
+    beepsUp("jis ;", Qt::Key_Semicolon, scan::semicolon, none, QStringLiteral(";"), false, 39);
+    beepsUp("jis :", Qt::Key_Colon, scan::colon, none, QStringLiteral(":"), false, 43);
+    beepsUp("jis ]", Qt::Key_BracketRight, scan::bracketRight, none, QStringLiteral("]"), false, 47);
+    beepsUp("jis comma", Qt::Key_Comma, scan::comma, none, QStringLiteral(","), false, 32);
+    beepsUp("jis period", Qt::Key_Period, scan::period, none, QStringLiteral("."), false, 36);
+    beepsUp("jis slash", Qt::Key_Slash, scan::slash, none, QStringLiteral("/"), false, 40);
+    beepsUp("jis ro", Qt::Key_Backslash, scan::ro, none, QStringLiteral("\\"), false, 44);
+    beepsUp("jis shift+ro (_)", Qt::Key_Underscore, scan::ro, shift, QStringLiteral("_"), false, 44);
 
-    nothing("shift", Qt::Key_Shift, 50, none, false);
-    nothing("control", Qt::Key_Control, 37, none, false);
-    nothing("tab", Qt::Key_Tab, 23, none, false);
-    nothing("f5", Qt::Key_F5, 71, none, false);
+    nothing("shift", Qt::Key_Shift, scan::shiftLeft, none, false);
+    nothing("control", Qt::Key_Control, scan::controlLeft, none, false);
+    nothing("tab", Qt::Key_Tab, scan::tab, none, false);
+    nothing("f5", Qt::Key_F5, scan::f5, none, false);
 
     // Without scan codes the Qt key tells the key.
     lights("no scan: letter z", Qt::Key_Z, 0, none, QStringLiteral("z"), false, 4);
@@ -216,51 +217,6 @@ void TestKeyboardPanel::keys()
     checkColors(f, before, cap, Shade(releaseShade));
 }
 
-// Every key with a cap, by its X keycode (evdev code + 8) on a Japanese
-// keyboard and, for the character caps, by its Qt key.
-void TestKeyboardPanel::scanCodes_data()
-{
-    QTest::addColumn<uint>("scanCode");
-    QTest::addColumn<int>("qtKey");
-    QTest::addColumn<QString>("caption");
-
-    struct Row {
-        uint firstEvdev;
-        const char *keys;
-    };
-    const Row rows[] = {{2, "1234567890"}, {16, "QWERTYUIOP"}, {30, "ASDFGHJKL"}, {44, "ZXCVBNM"}};
-    for (const Row &row : rows) {
-        for (int i = 0; row.keys[i] != 0; ++i) {
-            const char c = row.keys[i];
-            QTest::addRow("%c", c) << uint(row.firstEvdev + i + 8) << int(c) << QString(QLatin1Char(c));
-        }
-    }
-    const struct {
-        uint evdev;
-        const char *caption;
-    } punctuation[] = {{12, "-"}, {13, "^"}, {124, "\\"}, {26, "@"}, {27, "["}, {39, ";"},
-                       {40, ":"}, {43, "]"},  {51, ","},   {52, "."}, {53, "/"}, {89, "_"}};
-    for (const auto &p : punctuation)
-        QTest::addRow("evdev %u", p.evdev) << p.evdev + 8 << int(p.caption[0]) << QString::fromLatin1(p.caption);
-    QTest::newRow("backspace") << 22u << int(Qt::Key_Backspace) << QStringLiteral("BS");
-    QTest::newRow("return") << 36u << int(Qt::Key_Return) << QStringLiteral("　 Enter");
-    QTest::newRow("keypad enter") << 104u << int(Qt::Key_Enter) << QStringLiteral("　 Enter");
-    QTest::newRow("space") << 65u << int(Qt::Key_Space) << QString();
-}
-
-void TestKeyboardPanel::scanCodes()
-{
-    QFETCH(uint, scanCode);
-    QFETCH(int, qtKey);
-    QFETCH(QString, caption);
-
-    const int byScan = capForScanCode(scanCode);
-    QVERIFY(byScan != 0);
-    QCOMPARE(keyCaps().at(size_t(byScan - 1)).captionText(), caption);
-    QCOMPARE(capForQtKey(qtKey, false), byScan);
-    QVERIFY(keyCaps().at(size_t(byScan - 1)).kind != CapKind::Inert);
-}
-
 void TestKeyboardPanel::autoRepeat_data()
 {
     QTest::addColumn<int>("key");
@@ -270,11 +226,11 @@ void TestKeyboardPanel::autoRepeat_data()
     QTest::addColumn<int>("releaseBeeps");
     QTest::addColumn<int>("heldShade");
 
-    QTest::newRow("letter j") << int(Qt::Key_J) << 44u << 27 << 1 << 0 << int(Lit);
-    QTest::newRow("backspace") << int(Qt::Key_Backspace) << 22u << keycaps::backspace << 1 << 0 << int(Lit);
-    QTest::newRow("space") << int(Qt::Key_Space) << 65u << keycaps::space << 1 << 0 << int(Lit);
-    QTest::newRow("comma") << int(Qt::Key_Comma) << 59u << 32 << 0 << 1 << int(Initial);
-    QTest::newRow("keypad 2") << int(Qt::Key_2) << 88u << 0 << 0 << 0 << int(Initial);
+    QTest::newRow("letter j") << int(Qt::Key_J) << uint(scan::j) << 27 << 1 << 0 << int(Lit);
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << uint(scan::backspace) << keycaps::backspace << 1 << 0 << int(Lit);
+    QTest::newRow("space") << int(Qt::Key_Space) << uint(scan::space) << keycaps::space << 1 << 0 << int(Lit);
+    QTest::newRow("comma") << int(Qt::Key_Comma) << uint(scan::comma) << 32 << 0 << 1 << int(Initial);
+    QTest::newRow("keypad 2") << int(Qt::Key_2) << uint(scan::keypad2) << 0 << 0 << 0 << int(Initial);
 }
 
 // X11 repeats a held key as pairs of auto-repeat release and press, then
@@ -310,7 +266,7 @@ void TestKeyboardPanel::shiftReleasedFirst_data()
     QTest::addColumn<uint>("shiftScan");
     QTest::addColumn<uint>("keyScan");
 
-    QTest::newRow("scan codes") << 50u << 10u;
+    QTest::newRow("scan codes") << uint(scan::shiftLeft) << uint(scan::digit1);
     QTest::newRow("no scan codes") << 0u << 0u;
 }
 
@@ -342,9 +298,9 @@ void TestKeyboardPanel::releaseWhileWindowDisabled_data()
     QTest::addColumn<int>("heldShade");
     QTest::addColumn<int>("releaseBeeps");
 
-    QTest::newRow("letter s") << int(Qt::Key_S) << 39u << 7 << int(Lit) << 0;
-    QTest::newRow("enter") << int(Qt::Key_Return) << 36u << keycaps::enter << int(Lit) << 0;
-    QTest::newRow("period") << int(Qt::Key_Period) << 60u << 36 << int(Initial) << 1;
+    QTest::newRow("letter s") << int(Qt::Key_S) << uint(scan::s) << 7 << int(Lit) << 0;
+    QTest::newRow("enter") << int(Qt::Key_Return) << uint(scan::enter) << keycaps::enter << int(Lit) << 0;
+    QTest::newRow("period") << int(Qt::Key_Period) << uint(scan::period) << 36 << int(Initial) << 1;
 }
 
 // A key that comes up while the window takes no keys leaves its cap as it
@@ -367,8 +323,8 @@ void TestKeyboardPanel::releaseWhileWindowDisabled()
     checkColors(f, before, cap, Shade(heldShade));
 
     f.form().setEnabled(true);
-    f.sendKey(QEvent::KeyPress, Qt::Key_W, 25);
-    f.sendKey(QEvent::KeyRelease, Qt::Key_W, 25);
+    f.sendKey(QEvent::KeyPress, Qt::Key_W, scan::w);
+    f.sendKey(QEvent::KeyRelease, Qt::Key_W, scan::w);
     f.beeper.take();
     QCOMPARE(backOf(capLabel(f, cap)), shadeColor(cap, Shade(heldShade)));
 
@@ -382,13 +338,13 @@ void TestKeyboardPanel::releaseWhileWindowDisabled()
 void TestKeyboardPanel::restColourStays()
 {
     QuietFixture f;
-    f.sendKey(QEvent::KeyPress, Qt::Key_Slash, 61);
-    f.sendKey(QEvent::KeyRelease, Qt::Key_Slash, 61);
-    f.sendKey(QEvent::KeyPress, Qt::Key_Space, 65);
-    f.sendKey(QEvent::KeyRelease, Qt::Key_Space, 65);
+    f.sendKey(QEvent::KeyPress, Qt::Key_Slash, scan::slash);
+    f.sendKey(QEvent::KeyRelease, Qt::Key_Slash, scan::slash);
+    f.sendKey(QEvent::KeyPress, Qt::Key_Space, scan::space);
+    f.sendKey(QEvent::KeyRelease, Qt::Key_Space, scan::space);
     f.forceSlot(2);
     f.startGame();
-    f.sendKey(QEvent::KeyPress, Qt::Key_Slash, 61);
+    f.sendKey(QEvent::KeyPress, Qt::Key_Slash, scan::slash);
     QCOMPARE(backOf(capLabel(f, 40)), shadeColor(40, Rest));
     QCOMPARE(backOf(capLabel(f, keycaps::space)), shadeColor(keycaps::space, Rest));
 }
@@ -421,12 +377,12 @@ void TestKeyboardPanel::enterBeeps()
     else
         f.answer()->setText(answer);
 
-    f.sendKey(QEvent::KeyPress, Qt::Key_Return, 36, false, Qt::NoModifier, QStringLiteral("\r"));
+    f.sendKey(QEvent::KeyPress, Qt::Key_Return, scan::enter, false, Qt::NoModifier, QStringLiteral("\r"));
     QCOMPARE(f.beeper.take(), pressBeeps);
     QCOMPARE(backOf(capLabel(f, keycaps::enter)), bgr(colors::red));
     QCOMPARE(f.answerColor(), answerColor.isValid() ? answerColor : startColor);
 
-    f.sendKey(QEvent::KeyRelease, Qt::Key_Return, 36, false, Qt::NoModifier, QStringLiteral("\r"));
+    f.sendKey(QEvent::KeyRelease, Qt::Key_Return, scan::enter, false, Qt::NoModifier, QStringLiteral("\r"));
     QCOMPARE(f.beeper.take(), 0);
     QCOMPARE(backOf(capLabel(f, keycaps::enter)), shadeColor(keycaps::enter, Rest));
 }
@@ -459,11 +415,11 @@ void TestKeyboardPanel::spaceBeeps()
     }
     f.beeper.take();
 
-    f.sendKey(QEvent::KeyPress, Qt::Key_Space, 65, false, Qt::NoModifier, QStringLiteral(" "));
+    f.sendKey(QEvent::KeyPress, Qt::Key_Space, scan::space, false, Qt::NoModifier, QStringLiteral(" "));
     QCOMPARE(f.beeper.take(), pressBeeps);
     QCOMPARE(backOf(capLabel(f, keycaps::space)), bgr(colors::red));
 
-    f.sendKey(QEvent::KeyRelease, Qt::Key_Space, 65, false, Qt::NoModifier, QStringLiteral(" "));
+    f.sendKey(QEvent::KeyRelease, Qt::Key_Space, scan::space, false, Qt::NoModifier, QStringLiteral(" "));
     QCOMPARE(f.beeper.take(), 0);
     QCOMPARE(backOf(capLabel(f, keycaps::space)), shadeColor(keycaps::space, Rest));
     QCOMPARE(f.game().stopwatchTimer()->isActive(), starts);
@@ -501,15 +457,15 @@ void TestKeyboardPanel::capsReactBeforeTheGame()
     // A wrong answer beeps after the Enter cap's beep and its red.
     window.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("x"));
     beeper.watch = [&] { return backOf(enterCap); };
-    send(QEvent::KeyPress, Qt::Key_Return, 36);
+    send(QEvent::KeyPress, Qt::Key_Return, scan::enter);
     QCOMPARE(beeper.seen, (std::vector<QColor>{bgr(keycaps::lightGrey), bgr(colors::red)}));
-    send(QEvent::KeyRelease, Qt::Key_Return, 36);
+    send(QEvent::KeyRelease, Qt::Key_Return, scan::enter);
 
     // The start preparation beeps after the Space cap's beep and its red.
     beeper.seen.clear();
     beeper.watch = [&] { return backOf(spaceCap); };
     window.game().onArmingTick();
-    send(QEvent::KeyPress, Qt::Key_Space, 65);
+    send(QEvent::KeyPress, Qt::Key_Space, scan::space);
     QCOMPARE(beeper.seen, (std::vector<QColor>{bgr(keycaps::lightGrey), bgr(colors::red)}));
 }
 
@@ -650,3 +606,35 @@ void TestKeyboardPanel::captionLines()
 
 QTEST_MAIN(TestKeyboardPanel)
 #include "tst_keyboard_panel.moc"
+
+// Where a key comes without a scan code, a shifted symbol is known by the
+// key that types it on a Japanese keyboard.
+void TestKeyboardPanel::shiftedSymbolsWithoutScanCode_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<QString>("caption");
+    const struct {
+        int key;
+        const char *caption;
+    } rows[] = {
+        {Qt::Key_Exclam, "1"},      {Qt::Key_QuoteDbl, "2"},     {Qt::Key_NumberSign, "3"},
+        {Qt::Key_Dollar, "4"},      {Qt::Key_Percent, "5"},      {Qt::Key_Ampersand, "6"},
+        {Qt::Key_Apostrophe, "7"},  {Qt::Key_ParenLeft, "8"},    {Qt::Key_ParenRight, "9"},
+        {Qt::Key_Equal, "-"},       {Qt::Key_AsciiTilde, "^"},   {Qt::Key_Bar, "\\"},
+        {Qt::Key_QuoteLeft, "@"},   {Qt::Key_BraceLeft, "["},    {Qt::Key_Plus, ";"},
+        {Qt::Key_Asterisk, ":"},    {Qt::Key_BraceRight, "]"},   {Qt::Key_Less, ","},
+        {Qt::Key_Greater, "."},     {Qt::Key_Question, "/"},     {Qt::Key_Underscore, "_"},
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%s", QKeySequence(row.key).toString().toLatin1().constData())
+            << row.key << QString::fromLatin1(row.caption);
+}
+
+void TestKeyboardPanel::shiftedSymbolsWithoutScanCode()
+{
+    QFETCH(int, qtKey);
+    QFETCH(QString, caption);
+    const int cap = capForQtKey(qtKey, false);
+    QVERIFY(cap != 0);
+    QCOMPARE(keyCaps().at(size_t(cap - 1)).captionText(), caption);
+}

@@ -2,6 +2,7 @@
 #include "speech/GameSpeech.h"
 #include "support/GameWindowFixture.h"
 #include "support/KeySteps.h"
+#include "support/NativeScanCodes.h"
 #include "support/ScreenReaderProbe.h"
 
 #include <QAccessible>
@@ -150,9 +151,9 @@ void TestGameSpeech::heldEnterSaysAWrongAnswerOnce()
     g.f.startGame();
     g.said();
     g.f.answer()->setText(QStringLiteral("x"));
-    g.f.sendKey(QEvent::KeyPress, Qt::Key_Return, 36);
+    g.f.sendKey(QEvent::KeyPress, Qt::Key_Return, scan::enter);
     for (int i = 0; i < 10; ++i)
-        g.f.sendKey(QEvent::KeyPress, Qt::Key_Return, 36, true);
+        g.f.sendKey(QEvent::KeyPress, Qt::Key_Return, scan::enter, true);
     QCOMPARE(g.said(), QStringList{QStringLiteral("答えが違います。UFJginkou")});
     QCOMPARE(g.f.beeper.take(), 2 * 11);
 }

@@ -1,0 +1,186 @@
+#include "game/KeyCaps.h"
+#include "game/ScanCodes.h"
+
+#include <QTest>
+
+#include <map>
+
+using namespace quorave;
+
+// The keys of a Japanese keyboard by the scan codes of each window system
+// the game knows, whichever it was built for: X keycodes (evdev code + 8)
+// and Windows' set-1 codes (0x100 for an extended key).
+class TestScanCodes : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void keysWithCaps_data();
+    void keysWithCaps();
+    void keysWithoutCaps_data();
+    void keysWithoutCaps();
+    void everyCapHasItsKey_data();
+    void everyCapHasItsKey();
+    void nativeCodes();
+};
+
+namespace {
+
+ScanCodeTable tableNamed(const QString &name)
+{
+    return name == QLatin1String("windows") ? windowsScanCodes() : x11ScanCodes();
+}
+
+// A key in both tables: a row for each.
+void addKey(const QByteArray &name, quint32 x11, quint32 windows, int qtKey, const QString &caption)
+{
+    QTest::newRow(("x11: " + name).constData()) << QStringLiteral("x11") << uint(x11) << qtKey << caption;
+    QTest::newRow(("windows: " + name).constData()) << QStringLiteral("windows") << uint(windows) << qtKey << caption;
+}
+
+void addKeyWithoutCap(const QByteArray &name, quint32 x11, quint32 windows)
+{
+    QTest::newRow(("x11: " + name).constData()) << QStringLiteral("x11") << uint(x11);
+    QTest::newRow(("windows: " + name).constData()) << QStringLiteral("windows") << uint(windows);
+}
+
+} // namespace
+
+// Every key with a cap: its cap shows what the key types unshifted, and
+// the Qt key of that character finds the same cap.
+void TestScanCodes::keysWithCaps_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<uint>("scanCode");
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<QString>("caption");
+
+    // The typewriter block: the evdev code is the set-1 scan code there.
+    const struct {
+        quint32 first;
+        const char *keys;
+    } rows[] = {{0x02, "1234567890-^"}, {0x10, "QWERTYUIOP@["}, {0x1E, "ASDFGHJKL;:"}, {0x2B, "]ZXCVBNM,./"}};
+    for (const auto &row : rows) {
+        for (int i = 0; row.keys[i] != 0; ++i) {
+            const char c = row.keys[i];
+            const quint32 code = row.first + quint32(i);
+            addKey(QByteArray(1, c), code + 8, code, c, QString(QLatin1Char(c)));
+        }
+    }
+    // The keys a Japanese keyboard adds, where the codes part ways.
+    addKey("yen", 124 + 8, 0x7D, Qt::Key_Backslash, QStringLiteral("\\"));
+    addKey("ro", 89 + 8, 0x73, Qt::Key_Underscore, QStringLiteral("_"));
+    addKey("backspace", 14 + 8, 0x0E, Qt::Key_Backspace, QStringLiteral("BS"));
+    addKey("enter", 28 + 8, 0x1C, Qt::Key_Return, QStringLiteral("　 Enter"));
+    addKey("keypad enter", 96 + 8, 0x11C, Qt::Key_Enter, QStringLiteral("　 Enter"));
+    addKey("space", 57 + 8, 0x39, Qt::Key_Space, QString());
+}
+
+void TestScanCodes::keysWithCaps()
+{
+    QFETCH(QString, table);
+    QFETCH(uint, scanCode);
+    QFETCH(int, qtKey);
+    QFETCH(QString, caption);
+
+    const int cap = capForScanCode(scanCode, tableNamed(table));
+    QVERIFY(cap != 0);
+    const KeyCap &keyCap = keyCaps().at(size_t(cap - 1));
+    QCOMPARE(keyCap.captionText(), caption);
+    QVERIFY(keyCap.kind != CapKind::Inert);
+    QCOMPARE(capForQtKey(qtKey, false), cap);
+}
+
+// Keys whose caps are decoration, keys with no cap, and the keys that share
+// a code with a key that has a cap but differ by Windows' extended flag.
+void TestScanCodes::keysWithoutCaps_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<uint>("scanCode");
+
+    addKeyWithoutCap("henkan", 92 + 8, 0x79);
+    addKeyWithoutCap("muhenkan", 94 + 8, 0x7B);
+    addKeyWithoutCap("katakana hiragana", 93 + 8, 0x70);
+    addKeyWithoutCap("zenkaku hankaku", 41 + 8, 0x29);
+    addKeyWithoutCap("tab", 15 + 8, 0x0F);
+    addKeyWithoutCap("left shift", 42 + 8, 0x2A);
+    addKeyWithoutCap("right shift", 54 + 8, 0x36);
+    addKeyWithoutCap("left control", 29 + 8, 0x1D);
+    addKeyWithoutCap("right control", 97 + 8, 0x11D);
+    addKeyWithoutCap("left alt", 56 + 8, 0x38);
+    addKeyWithoutCap("right alt", 100 + 8, 0x138);
+    addKeyWithoutCap("escape", 1 + 8, 0x01);
+    addKeyWithoutCap("f1", 59 + 8, 0x3B);
+    addKeyWithoutCap("f12", 88 + 8, 0x58);
+    addKeyWithoutCap("keypad slash", 98 + 8, 0x135);
+    addKeyWithoutCap("keypad asterisk", 55 + 8, 0x37);
+    addKeyWithoutCap("keypad minus", 74 + 8, 0x4A);
+    addKeyWithoutCap("keypad plus", 78 + 8, 0x4E);
+    addKeyWithoutCap("keypad period", 83 + 8, 0x53);
+    // The keypad's digits, and the extended keys on the same codes.
+    const struct {
+        const char *digit;
+        quint32 code;
+        const char *extended;
+    } keypad[] = {{"7", 0x47, "home"}, {"8", 0x48, "up"},  {"9", 0x49, "page up"}, {"4", 0x4B, "left"},
+                  {"5", 0x4C, nullptr}, {"6", 0x4D, "right"}, {"1", 0x4F, "end"},   {"2", 0x50, "down"},
+                  {"3", 0x51, "page down"}, {"0", 0x52, "insert"}};
+    for (const auto &k : keypad) {
+        addKeyWithoutCap(QByteArray("keypad ") + k.digit, k.code + 8, k.code);
+        if (k.extended)
+            QTest::newRow((QByteArray("windows: ") + k.extended).constData()) << QStringLiteral("windows")
+                                                                              << uint(0x100 + k.code);
+    }
+    QTest::newRow("x11: delete") << QStringLiteral("x11") << uint(111 + 8);
+    QTest::newRow("windows: delete") << QStringLiteral("windows") << uint(0x153);
+    QTest::newRow("x11: none") << QStringLiteral("x11") << 0u;
+    QTest::newRow("windows: none") << QStringLiteral("windows") << 0u;
+    QTest::newRow("windows: beyond the extended keys") << QStringLiteral("windows") << uint(0x21C);
+}
+
+void TestScanCodes::keysWithoutCaps()
+{
+    QFETCH(QString, table);
+    QFETCH(uint, scanCode);
+
+    QCOMPARE(capForScanCode(scanCode, tableNamed(table)), 0);
+}
+
+void TestScanCodes::everyCapHasItsKey_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::newRow("x11") << QStringLiteral("x11");
+    QTest::newRow("windows") << QStringLiteral("windows");
+}
+
+// Each cap that reacts has exactly one key, Enter two (the main and the
+// keypad's); decoration caps have none.
+void TestScanCodes::everyCapHasItsKey()
+{
+    QFETCH(QString, table);
+
+    std::map<int, int> keysOfCap;
+    for (quint32 code = 0; code < 0x400; ++code) {
+        if (const int cap = capForScanCode(code, tableNamed(table)))
+            ++keysOfCap[cap];
+    }
+    for (const KeyCap &cap : keyCaps()) {
+        const int expected = cap.kind == CapKind::Inert ? 0 : cap.number == keycaps::enter ? 2 : 1;
+        QVERIFY2(keysOfCap[cap.number] == expected,
+                 qPrintable(QStringLiteral("Label%1 has %2 keys").arg(cap.number).arg(keysOfCap[cap.number])));
+    }
+}
+
+// The game reads the codes of the window system it was built for.
+void TestScanCodes::nativeCodes()
+{
+#if defined(Q_OS_WIN)
+    const ScanCodeTable expected = windowsScanCodes();
+#else
+    const ScanCodeTable expected = x11ScanCodes();
+#endif
+    for (quint32 code = 0; code < 0x400; ++code)
+        QCOMPARE(capForScanCode(code), capForScanCode(code, expected));
+}
+
+QTEST_APPLESS_MAIN(TestScanCodes)
+#include "tst_scan_codes.moc"
