@@ -13,7 +13,8 @@ inline const QString arial = QStringLiteral("Arial");
 inline const QString gothicE = QStringLiteral("HGｺﾞｼｯｸE");
 } // namespace fonts
 
-// Maps the faces above to fonts installed on this system. Call once, before
+// Maps the faces above to fonts installed on this system (on Windows, where
+// they are missing, to the free fonts the game carries). Call once, before
 // any window is built.
 void installFontSubstitutes();
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace quorave {
+
+// The free fonts the game carries for systems that lack the faces its
+// windows ask for, the same its Linux package depends on: IPAPGothic
+// (ipagp.ttf), metric-compatible with the proportional gothic face, and
+// Liberation Sans (regular and bold), metric-compatible with Arial.
+namespace bundledfonts {
+inline const QString gothic = QStringLiteral("IPAPGothic");
+inline const QString sans = QStringLiteral("Liberation Sans");
+} // namespace bundledfonts
+
+// Keeps each face the windows ask for where it is installed, under its own
+// name or its English one. For a missing face, loads the free font that
+// stands in for it from `folder`, for this run of the program only, and
+// substitutes it; the heavy gothic face takes the proportional gothic face
+// where that one is installed. Returns the faces that were missing.
+QStringList useInstalledFacesOrFontsIn(const QString &folder);
+
+} // namespace quorave
