@@ -1,13 +1,19 @@
 // Build-time renderer of the game's icon for the desktop's icon theme: the
-// same drawing as the window icon, as PNGs at the theme's sizes and as SVG.
+// same drawing as the window icon, as PNGs at the theme's sizes and as SVG;
+// and for Windows, as one .ico file with an image for each size.
 //
 // Usage: quorave_render_icon NAME THEME_DIR SIZE...
 // writes THEME_DIR/<SIZE>x<SIZE>/apps/NAME.png for each size and
 // THEME_DIR/scalable/apps/NAME.svg.
+//        quorave_render_icon --ico FILE SIZE...
+// writes FILE, sizes up to 256.
 
 #include "ui/GameIcon.h"
 
+#include <QBuffer>
+#include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -41,14 +47,93 @@ QString preparedPath(const QString &themeDir, const QString &sizeDir, const QStr
     return dir + QLatin1Char('/') + fileName;
 }
 
-bool writePng(const QString &path, int side)
+QImage iconImage(int side)
 {
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     quorave::paintGameIcon(painter, side);
     painter.end();
-    return image.save(path, "PNG");
+    return image;
+}
+
+bool writePng(const QString &path, int side)
+{
+    return iconImage(side).save(path, "PNG");
+}
+
+constexpr int largestIcoSize = 256;
+
+// An .ico image as Windows' own icons store it: a 32-bit bitmap with its
+// transparency mask, bottom row first, below 256 px; a PNG at 256 px.
+QByteArray icoImage(int side)
+{
+    const QImage image = iconImage(side).convertToFormat(QImage::Format_ARGB32);
+    QByteArray data;
+    if (side == largestIcoSize) {
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return data;
+    }
+    const int maskStride = (side + 31) / 32 * 4;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    // BITMAPINFOHEADER; the height counts the mask's rows too.
+    out << quint32(40) << qint32(side) << qint32(2 * side) << quint16(1) << quint16(32) << quint32(0)
+        << quint32(side * side * 4 + side * maskStride) << qint32(0) << qint32(0) << quint32(0) << quint32(0);
+    for (int y = side - 1; y >= 0; --y) {
+        // Blue, green, red, alpha: ARGB32 as it lies in memory.
+        out.writeRawData(reinterpret_cast<const char *>(image.constScanLine(y)), side * 4);
+    }
+    for (int y = side - 1; y >= 0; --y) {
+        QByteArray row(maskStride, '\0');
+        for (int x = 0; x < side; ++x) {
+            if (qAlpha(image.pixel(x, y)) == 0)
+                row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
+        }
+        out.writeRawData(row.constData(), maskStride);
+    }
+    return data;
+}
+
+bool writeIco(const QString &path, const QList<int> &sides)
+{
+    QList<QByteArray> images;
+    for (int side : sides)
+        images << icoImage(side);
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(sides.size());
+    quint32 offset = 6 + 16 * quint32(sides.size());
+    for (qsizetype i = 0; i < sides.size(); ++i) {
+        // A size of 256 is written as 0.
+        const quint8 side = quint8(sides[i] % largestIcoSize);
+        out << side << side << quint8(0) << quint8(0) << quint16(1) << quint16(32) << quint32(images[i].size())
+            << offset;
+        offset += quint32(images[i].size());
+    }
+    for (const QByteArray &image : images)
+        out.writeRawData(image.constData(), int(image.size()));
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush();
+}
+
+int renderIco(const QStringList &args)
+{
+    const QString &path = args.at(0);
+    QList<int> sides;
+    for (const QString &sizeText : args.mid(1)) {
+        bool ok = false;
+        const int side = sizeText.toInt(&ok);
+        if (!ok || side < 1 || side > largestIcoSize)
+            return fail(QStringLiteral("not an .ico size: ") + sizeText);
+        sides << side;
+    }
+    if (!writeIco(path, sides))
+        return fail(QStringLiteral("cannot write ") + path);
+    return 0;
 }
 
 bool writeSvg(const QString &path)
@@ -73,8 +158,10 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() >= 3 && args.at(0) == QStringLiteral("--ico"))
+        return renderIco(args.mid(1));
     if (args.size() < 3)
-        return fail(QStringLiteral("usage: quorave_render_icon NAME THEME_DIR SIZE..."));
+        return fail(QStringLiteral("usage: quorave_render_icon NAME THEME_DIR SIZE... | --ico FILE SIZE..."));
     const QString &name = args.at(0);
     const QString &themeDir = args.at(1);
     if (!isPlainIconName(name))
