@@ -1,18 +1,35 @@
 #!/usr/bin/env bash
 # Wake-ups per second of the game while it waits for Space (the Waiting
-# state), counted as the context switches of all its threads over a span.
-# Usage: bench/idle_wakeups.sh [build dir] [seconds]
+# state), counted as the context switches of all its threads over a span:
+# once with no sound server to be had (a fresh home and runtime folder),
+# once with a PulseAudio of its own (tests/support/with-pulse.sh).
+# Usage: bench/idle_wakeups.sh [build dir] [seconds]    (30 s by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
-span=${2:-20}
-source scripts/packages.sh
-ensure_packages xvfb xauth xdotool
+span=${2:-30}
 
-export DISPLAY=:97
+if [ "${QUORAVE_IDLE_ONE_RUN:-}" != 1 ]; then
+  source scripts/packages.sh
+  ensure_packages xvfb xauth xdotool pulseaudio pulseaudio-utils
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+  mkdir -m 700 "$scratch/runtime" "$scratch/home"
+  echo "== no sound server"
+  env -u PULSE_SERVER -u PULSE_CLIENTCONFIG HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
+    QUORAVE_IDLE_ONE_RUN=1 "$0" "$build" "$span"
+  echo "== with a sound server (PulseAudio)"
+  QUORAVE_IDLE_ONE_RUN=1 bash tests/support/with-pulse.sh "$0" "$build" "$span"
+  exit 0
+fi
+
+display=97
+while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+export DISPLAY=:$display
 Xvfb "$DISPLAY" -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null; kill $game 2>/dev/null || true' EXIT
+game=
+trap 'kill $xvfb 2>/dev/null; [ -z "$game" ] || kill $game 2>/dev/null || true' EXIT
 sleep 1
 "$build/quorave" >/dev/null 2>&1 &
 game=$!
@@ -20,34 +37,35 @@ sleep 2
 # Confirm the course: the course window is the only one, centred.
 course=$(xdotool search --onlyvisible --pid "$game" | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$course")"
-x=$X
-y=$Y
-xdotool mousemove $((x + 282)) $((y + 140)) click 1
+xdotool mousemove $((X + 282)) $((Y + 140)) click 1
 sleep 2
 main=$(xdotool search --onlyvisible --name '^QUORAVE$' | head -n 1)
 [ -n "$main" ] || { echo "the main window did not come up" >&2; exit 1; }
+# The game's first beep would be its first look for a server: none here.
+sleep 1
 
-switches() {
-  local total=0 t v n
-  for t in /proc/"$game"/task/*/status; do
-    v=$(awk '/^voluntary_ctxt_switches/{print $2}' "$t")
-    n=$(awk '/^nonvoluntary_ctxt_switches/{print $2}' "$t")
-    total=$((total + v + n))
+# "name switches" for each thread.
+per_thread() {
+  local t
+  for t in /proc/"$game"/task/*; do
+    awk -v name="$(tr " " _ < "$t/comm")" '/^(non)?voluntary_ctxt_switches/{s+=$2} END{print name, s}' "$t/status"
   done
-  echo "$total"
 }
-before=$(switches)
-sleep "$span"
-after=$(switches)
+total() { awk '{s+=$NF} END{print s+0}' <<<"$1"; }
 rate() { awk "BEGIN{printf \"%.2f\", ($2-$1)/$span}"; }
+
+before=$(per_thread)
+sleep "$span"
+after=$(per_thread)
 echo "threads: $(ls /proc/$game/task | wc -l)"
-echo "waiting for Space: $((after - before)) wake-ups in ${span} s = $(rate "$before" "$after") per second"
+echo "waiting for Space: $(( $(total "$after") - $(total "$before") )) wake-ups in ${span} s = $(rate "$(total "$before")" "$(total "$after")") per second"
+paste <(echo "$before") <(echo "$after") | awk '$4 - $2 > 0 {printf "  %s woke %d times\n", $1, $4 - $2}'
 
 # The same count with a game running shows what the method sees: the
 # stopwatch ticks ten times a second.
 xdotool windowfocus "$main" key space
 sleep 1
-before=$(switches)
+before=$(per_thread)
 sleep "$span"
-after=$(switches)
-echo "game running:      $((after - before)) wake-ups in ${span} s = $(rate "$before" "$after") per second"
+after=$(per_thread)
+echo "game running:      $(( $(total "$after") - $(total "$before") )) wake-ups in ${span} s = $(rate "$(total "$before")" "$(total "$after")") per second"

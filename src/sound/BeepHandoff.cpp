@@ -24,6 +24,17 @@ void BeepHandoff::request()
     eventfd_write(m_fd, 1);
 }
 
+void BeepHandoff::requestServer()
+{
+    if (m_fd < 0)
+        return;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    if (now < m_nextServerTry.load(std::memory_order_acquire)
+        || m_serverRequested.exchange(true, std::memory_order_acq_rel))
+        return;
+    eventfd_write(m_fd, 1);
+}
+
 bool BeepHandoff::take()
 {
     eventfd_t count = 0;

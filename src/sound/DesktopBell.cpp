@@ -26,6 +26,7 @@ DesktopBell::DesktopBell(_GMainContext *context, BeepHandoff &handoff)
     g_source_attach(m_beeps, context);
     loadSound();
     m_server.connect();
+    updatePlayable();
 }
 
 DesktopBell::~DesktopBell()
@@ -46,6 +47,10 @@ int DesktopBell::onBeep(int, unsigned, void *self)
     auto *bell = static_cast<DesktopBell *>(self);
     if (bell->m_handoff.take() && bell->m_eventSounds && !bell->m_silenced)
         bell->m_server.play();
+    if (bell->m_handoff.takeServerRequest()) {
+        bell->m_server.tryAgain();
+        bell->updatePlayable();
+    }
     return G_SOURCE_CONTINUE;
 }
 
@@ -84,7 +89,10 @@ void DesktopBell::settingsChanged()
 
 void DesktopBell::updatePlayable()
 {
-    m_handoff.setPlayable(m_beeps && m_server.ready() && m_eventSounds && !m_silenced);
+    const bool ready = m_server.ready();
+    m_handoff.setPlayable(m_beeps && ready && m_eventSounds && !m_silenced);
+    // A server that holds the bell needs no looking for.
+    m_handoff.setNextServerTry(ready ? std::chrono::steady_clock::time_point::max() : m_server.nextTry());
 }
 
 } // namespace quorave

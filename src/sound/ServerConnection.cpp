@@ -56,7 +56,6 @@ ServerConnection::ServerConnection(_GMainContext *context, std::function<void()>
 
 ServerConnection::~ServerConnection()
 {
-    dropSource(m_retry);
     disconnect();
     pa_proplist_free(m_playProperties);
     pa_proplist_free(m_properties);
@@ -67,11 +66,10 @@ void ServerConnection::connect()
 {
     if (m_context)
         return;
+    m_nextTry = std::chrono::steady_clock::now() + retryInterval;
     m_context = pa_context_new_with_proplist(pa_glib_mainloop_get_api(m_mainloop), applicationName, m_properties);
-    if (!m_context) {
-        scheduleRetry();
+    if (!m_context)
         return;
-    }
     pa_context_set_state_callback(m_context, &ServerConnection::onContextState, this);
     // Never start a server: the desktop runs one or there is none.
     if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
@@ -86,6 +84,18 @@ void ServerConnection::setSample(Sample sample)
     // it.
     if (m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY)
         upload();
+}
+
+void ServerConnection::tryAgain()
+{
+    if (std::chrono::steady_clock::now() < m_nextTry)
+        return;
+    if (!m_context) {
+        connect();
+    } else if (pa_context_get_state(m_context) == PA_CONTEXT_READY && !m_uploaded && !m_upload) {
+        m_nextTry = std::chrono::steady_clock::now() + retryInterval;
+        upload();
+    }
 }
 
 bool ServerConnection::ready() const
@@ -129,7 +139,6 @@ void ServerConnection::close(std::chrono::milliseconds wait)
             pa_operation_unref(removal);
         }
     }
-    dropSource(m_retry);
     disconnect();
 }
 
@@ -138,7 +147,6 @@ void ServerConnection::onContextState(pa_context *context, void *self)
     auto *connection = static_cast<ServerConnection *>(self);
     switch (pa_context_get_state(context)) {
     case PA_CONTEXT_READY:
-        connection->m_failedAttempts = 0;
         // A server that was away lost the bell with its cache.
         connection->m_uploaded = false;
         connection->upload();
@@ -198,10 +206,10 @@ void ServerConnection::onUploadState(pa_stream *stream, void *self)
         connection->notify();
         break;
     case PA_STREAM_FAILED:
-        // Tried again in a while, and with a new connection should this
-        // one be lost meanwhile.
+        // Tried again at a later beep, and with a new connection should
+        // this one be lost meanwhile.
         connection->dropUpload();
-        connection->scheduleRetry();
+        connection->notify();
         break;
     default:
         break;
@@ -270,29 +278,6 @@ void ServerConnection::lose()
     m_playWanted = false;
     m_sounding.clear();
     notify();
-    scheduleRetry();
-}
-
-void ServerConnection::scheduleRetry()
-{
-    if (m_retry)
-        return;
-    const auto interval = ++m_failedAttempts <= quickRetries ? retryInterval : slowRetryInterval;
-    m_retry = g_timeout_source_new(guint(interval.count()));
-    g_source_set_callback(m_retry, &ServerConnection::onRetry, this, nullptr);
-    g_source_attach(m_retry, m_glibContext);
-}
-
-int ServerConnection::onRetry(void *self)
-{
-    auto *connection = static_cast<ServerConnection *>(self);
-    g_source_unref(connection->m_retry);
-    connection->m_retry = nullptr;
-    if (!connection->m_context)
-        connection->connect();
-    else if (pa_context_get_state(connection->m_context) == PA_CONTEXT_READY && !connection->m_uploaded)
-        connection->upload();
-    return G_SOURCE_REMOVE;
 }
 
 void ServerConnection::notify()

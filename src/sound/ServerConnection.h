@@ -19,8 +19,9 @@ namespace quorave {
 // The game's link to the sound server (PulseAudio, or PipeWire through its
 // PulseAudio interface), living on the sound thread's GLib context. It
 // never starts a server, keeps the bell in the server's sample cache and
-// plays it from there, and connects again while no server answers.
-// `readyChanged` runs whenever ready() may have changed.
+// plays it from there. While no server answers it waits, on no timer, for
+// the game to ask again: see tryAgain(). `readyChanged` runs whenever
+// ready() may have changed.
 class ServerConnection
 {
 public:
@@ -30,6 +31,12 @@ public:
     ServerConnection &operator=(const ServerConnection &) = delete;
 
     void connect();
+    // Connects (or uploads the bell) again if the last try failed and is
+    // at least `retryInterval` old: called when the game beeps without the
+    // server, so that a machine without one is never woken for it.
+    void tryAgain();
+    // Before this, tryAgain() does nothing.
+    std::chrono::steady_clock::time_point nextTry() const { return m_nextTry; }
     // The bell to keep in the server's cache from now on: uploaded at once,
     // or when connected.
     void setSample(Sample sample);
@@ -47,12 +54,8 @@ public:
     // What each bell played carries (the game's name, id and icon, the
     // event's role and id); the caller frees it.
     static pa_proplist *newBellProperties();
-    // How soon a lost or missing server is tried again: soon while it may
-    // be restarting, then seldom, so that a machine without one is not
-    // woken for nothing.
+    // How often at most a lost or missing server is tried again.
     static constexpr std::chrono::milliseconds retryInterval{2000};
-    static constexpr int quickRetries = 15;
-    static constexpr std::chrono::milliseconds slowRetryInterval{10000};
     static constexpr std::size_t mostSounding = 3;
 
 private:
@@ -66,14 +69,12 @@ private:
     static void onUploadState(pa_stream *stream, void *self);
     static void onUploadWritable(pa_stream *stream, std::size_t bytes, void *self);
     static void onPlayed(pa_context *context, std::uint32_t index, void *self);
-    static int onRetry(void *self);
 
     void upload();
     void dropUpload();
     // Drops the connection, without a word to the owner.
     void disconnect();
     void lose();
-    void scheduleRetry();
     void cutOldSounds();
     void notify();
 
@@ -83,8 +84,7 @@ private:
     pa_proplist *m_properties = nullptr;
     pa_proplist *m_playProperties = nullptr;
     pa_context *m_context = nullptr;
-    _GSource *m_retry = nullptr;
-    int m_failedAttempts = 0;
+    std::chrono::steady_clock::time_point m_nextTry{};
 
     Sample m_sample;
     pa_stream *m_upload = nullptr;

@@ -32,10 +32,12 @@ void SoundBeeper::beep()
 {
     if (m_mode == Mode::Muted)
         return;
-    if (m_handoff.playable())
+    if (m_handoff.playable()) {
         m_handoff.request();
-    else
+    } else {
         m_fallback.beep();
+        m_handoff.requestServer();
+    }
 }
 
 } // namespace quorave

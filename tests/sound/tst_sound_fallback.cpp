@@ -132,15 +132,16 @@ void TestSoundFallback::noServerRingsTheWindowSystemsBell()
     QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("runtime/pulse/native"))));
 }
 
-// The game keeps calling a socket that is no sound server, with every beep
-// on the window system's bell meanwhile; a game installed without its sound
-// module (or with something else in its place) calls nothing and beeps the
-// same. Neither says a word.
+// The game calls a socket that is no sound server once at the start, then
+// again only while the player beeps, every retryInterval at most: an idle
+// game wakes for nothing, and every beep rings the window system's bell
+// meanwhile. A game installed without its sound module (or with something
+// else in its place) calls nothing and beeps the same. Neither says a word.
 void TestSoundFallback::socketThatHangsUp_data()
 {
     QTest::addColumn<QStringList>("modules");
     QTest::addColumn<bool>("calls");
-    QTest::newRow("keeps calling") << QStringList{QStringLiteral(QUORAVE_SOUND_MODULE_PATH)} << true;
+    QTest::newRow("calls while beeping") << QStringList{QStringLiteral(QUORAVE_SOUND_MODULE_PATH)} << true;
     QTest::newRow("no sound module") << QStringList{m_dir.filePath(QStringLiteral("no-such-module.so")),
                                                     QCoreApplication::applicationFilePath()}
                                      << false;
@@ -159,14 +160,31 @@ void TestSoundFallback::socketThatHangsUp()
         CountingBeeper fallback;
         SoundBeeper sound(fallback);
         sound.start(modules);
+        const int first = calls ? 1 : 0;
+        if (calls)
+            QTRY_COMPARE_WITH_TIMEOUT(socket.callers, 1, twoAttemptsMs);
+        // Nobody beeps: nobody calls.
+        QTest::qWait(twoAttemptsMs);
+        QCOMPARE(socket.callers, first);
+
+        // Beeps every 50 ms for a while: a call now and then, no more.
+        QElapsedTimer clock;
+        clock.start();
+        int beeps = 0;
+        while (clock.elapsed() < twoAttemptsMs) {
+            sound.beep();
+            QCOMPARE(fallback.count, ++beeps);
+            QTest::qWait(50);
+        }
+        const qint64 spanMs = clock.elapsed();
         if (calls) {
-            QTRY_VERIFY_WITH_TIMEOUT(socket.callers >= 2, 4 * twoAttemptsMs);
+            QTRY_VERIFY_WITH_TIMEOUT(socket.callers >= first + 2, twoAttemptsMs);
+            const int most = first + 1 + int(spanMs / ServerConnection::retryInterval.count());
+            QVERIFY2(socket.callers <= most, qPrintable(QStringLiteral("%1 calls in %2 ms").arg(socket.callers).arg(spanMs)));
         } else {
-            QTest::qWait(twoAttemptsMs);
             QCOMPARE(socket.callers, 0);
         }
-        sound.beep();
-        QCOMPARE(fallback.count, 1);
+        QVERIFY(!sound.playsThroughServer());
     }
     QCOMPARE(errors.take(), QByteArray());
 }
