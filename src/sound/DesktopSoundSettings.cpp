@@ -2,6 +2,9 @@
 
 #include "sound/SoundTheme.h"
 
+#include <QByteArray>
+#include <QList>
+
 #include <gio/gio.h>
 
 #include <cstring>
@@ -24,10 +27,25 @@ bool hasKeyOfType(GSettingsSchema *schema, const char *key, const GVariantType *
     return matches;
 }
 
+// Desktops whose sound theme and event sounds are GNOME's settings. Other
+// desktops do not keep them there, and reading them would load the
+// settings service's client and start its D-Bus thread for nothing.
+bool desktopUsesGnomeSoundSettings()
+{
+    const QList<QByteArray> desktops = qgetenv("XDG_CURRENT_DESKTOP").split(':');
+    for (const char *gnomeLike : {"GNOME", "GNOME-Classic", "GNOME-Flashback", "Unity", "Budgie", "Pantheon"}) {
+        if (desktops.contains(QByteArray(gnomeLike)))
+            return true;
+    }
+    return false;
+}
+
 // GSettings aborts the program on a schema or key it does not know: the
 // schema is looked up first, and its keys checked.
 GSettings *gnomeSoundSettings()
 {
+    if (!desktopUsesGnomeSoundSettings())
+        return nullptr;
     GSettingsSchemaSource *source = g_settings_schema_source_get_default();
     if (!source)
         return nullptr;

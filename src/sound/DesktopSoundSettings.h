@@ -9,8 +9,9 @@ struct _GSettings;
 namespace quorave {
 
 // The desktop's own choices for event sounds: its sound theme and whether
-// event sounds play at all. GNOME keeps them in GSettings; where that
-// schema is not installed, the freedesktop theme plays.
+// event sounds play at all. GNOME (and the desktops built on its settings)
+// keeps them in GSettings; on other desktops, or where that schema is not
+// installed, the freedesktop theme plays.
 //
 // Made on a thread whose GLib main context is its thread-default one:
 // `changed` runs there when either choice changes.

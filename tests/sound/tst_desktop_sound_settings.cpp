@@ -1,7 +1,8 @@
-// GNOME's sound settings, read where that desktop's schema is installed.
-// CTest runs this three times: without the schema, with it (values kept in
-// a key file the test writes as the desktop would), and with a schema of
-// the same id whose keys are of other types.
+// GNOME's sound settings, read on GNOME where that desktop's schema is
+// installed. CTest runs this four times: without the schema, with it (values
+// kept in a key file the test writes as the desktop would), with a schema of
+// the same id whose keys are of other types, and with the schema on another
+// desktop, which keeps its sound settings elsewhere.
 
 #include "sound/DesktopSoundSettings.h"
 #include "support/StderrCapture.h"
@@ -21,6 +22,8 @@ enum class Schema { None, Gnome, Mistyped };
 
 Schema schemaOfThisRun()
 {
+    if (!qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':').contains(QStringLiteral("GNOME")))
+        return Schema::None;
     const QString dir = qEnvironmentVariable("GSETTINGS_SCHEMA_DIR");
     if (dir.endsWith(QStringLiteral("/desktop")))
         return Schema::Gnome;
@@ -101,8 +104,8 @@ void TestDesktopSoundSettings::readsTheDesktopsChoices()
             QCOMPARE(settings.themeName(), QStringLiteral("ocean"));
             QVERIFY(!settings.eventSoundsEnabled());
         } else {
-            // No such desktop, or keys the game cannot take as its own:
-            // the freedesktop theme, sounds on.
+            // No such desktop or schema, or keys the game cannot take as
+            // its own: the freedesktop theme, sounds on.
             QCOMPARE(settings.themeName(), QStringLiteral("freedesktop"));
             QVERIFY(settings.eventSoundsEnabled());
         }
@@ -123,7 +126,10 @@ void TestDesktopSoundSettings::followsChanges()
     writeKeyFile(QStringLiteral("forest"), true);
     QVERIFY(waitFor([&] { return changes > 0; }));
     QCOMPARE(settings.themeName(), QStringLiteral("forest"));
+    // Back to where the run started, and seen to be there: the settings
+    // service is shared by every test of the run.
     writeKeyFile(QStringLiteral("ocean"), false);
+    QVERIFY(waitFor([&] { return settings.themeName() == QStringLiteral("ocean") && !settings.eventSoundsEnabled(); }));
 }
 
 // A theme name becomes part of a path: one that could lead elsewhere
@@ -144,10 +150,12 @@ void TestDesktopSoundSettings::themeNamesThatAreNoFolderName()
     QFETCH(QString, theme);
     DesktopSoundSettings settings([] {});
     writeKeyFile(theme, true);
-    QVERIFY(waitFor([&] { return settings.eventSoundsEnabled(); }));
-    QCOMPARE(settings.themeName(), QStringLiteral("freedesktop"));
+    // Both keys as written, the theme refused: no earlier value of the
+    // run reads that way.
+    QVERIFY2(waitFor([&] { return settings.eventSoundsEnabled() && settings.themeName() == QStringLiteral("freedesktop"); }),
+             qPrintable(settings.themeName()));
     writeKeyFile(QStringLiteral("ocean"), false);
-    QVERIFY(waitFor([&] { return !settings.eventSoundsEnabled(); }));
+    QVERIFY(waitFor([&] { return settings.themeName() == QStringLiteral("ocean") && !settings.eventSoundsEnabled(); }));
 }
 
 QTEST_MAIN(TestDesktopSoundSettings)
