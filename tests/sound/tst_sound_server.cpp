@@ -110,9 +110,12 @@ private Q_SLOTS:
     void eachBeepIsHeard();
     void muteMakesNoSound();
     void burstEndsWithinASecond();
+    void threeSoundAtOnce();
     void stalledServerNeverHoldsTheGame();
     void streamCarriesTheGamesName();
     void serverKilledAndBack();
+    void bellPutBackWhenTakenFromTheCache();
+    void eventSoundsOffFromTheStart();
     void bellFromTheDesktopsTheme_data();
     void bellFromTheDesktopsTheme();
     void desktopSettingsFollowedWhilePlaying();
@@ -251,6 +254,43 @@ void TestSoundServerBeeps::burstEndsWithinASecond()
     QVERIFY2(watch.mostAtOnce <= int(ServerConnection::mostSounding) + 1, qPrintable(QString::number(watch.mostAtOnce)));
 }
 
+// Three beeps in quick succession sound together, none cut short: the
+// oldest is cut only for a fourth.
+void TestSoundServerBeeps::threeSoundAtOnce()
+{
+    writeDesktopSettings(QStringLiteral("quorave-long"), true);
+    SoundGame s;
+    QTRY_VERIFY_WITH_TIMEOUT(s.sound.playsThroughServer(), serverTimeoutMs);
+    constexpr int together = 3;
+    constexpr qint64 bellMs = 600;
+    // A busy machine may space the beeps out so far that the first nearly
+    // ends on its own before the third starts: such a round tells nothing,
+    // and another is played.
+    bool told = false;
+    for (int round = 0; round < 10 && !told; ++round) {
+        SinkInputWatch watch;
+        QVERIFY(watch.waitUntilListening());
+        for (int beep = 1; beep <= together; ++beep) {
+            act(s.game, Action::WrongKey);
+            QTRY_VERIFY_WITH_TIMEOUT(watch.created >= beep, serverTimeoutMs);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(watch.playing() == 0, serverTimeoutMs);
+        QCOMPARE(watch.created, together);
+        const qint64 thirdAfter = watch.createdMs.last() - watch.createdMs.first();
+        if (thirdAfter > bellMs / 2)
+            continue;
+        told = true;
+        // The first sound went at its end, not when the third came.
+        const qint64 firstLasted = watch.firstRemovedMs - watch.createdMs.first();
+        QVERIFY2(firstLasted >= bellMs - 100,
+                 qPrintable(QStringLiteral("the third came after %1 ms, the first went after %2 ms")
+                                .arg(thirdAfter)
+                                .arg(firstLasted)));
+    }
+    QVERIFY(told);
+    QCOMPARE(s.fallback.count, 0);
+}
+
 // While the server stalls, beeps return at once and pile up nowhere: once
 // it wakes, two sounds at most follow.
 void TestSoundServerBeeps::stalledServerNeverHoldsTheGame()
@@ -303,6 +343,8 @@ void TestSoundServerBeeps::streamCarriesTheGamesName()
         serverTimeoutMs));
     for (const QString &line : expected)
         QVERIFY2(playing.first().contains(line), qPrintable(playing.first()));
+    // What the mixer names the sound itself.
+    QVERIFY2(playing.first().contains(QStringLiteral("media.name = \"Bell\"")), qPrintable(playing.first()));
 }
 
 // The server dies under the game: beeps ring the window system's bell at
@@ -326,13 +368,72 @@ void TestSoundServerBeeps::serverKilledAndBack()
     QCOMPARE(s.game.counters().solvedCount, 1);
 
     QVERIFY(TestSoundServer::start());
-    QTRY_VERIFY_WITH_TIMEOUT(s.sound.playsThroughServer(), serverTimeoutMs);
+    // The game looks for its server again as the player beeps; until it has
+    // it, each beep rings the window system's bell.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const int before = s.fallback.count;
+            act(s.game, Action::WrongAnswer);
+            QTest::qWait(100);
+            return s.fallback.count == before;
+        },
+        serverTimeoutMs));
+    QVERIFY(s.sound.playsThroughServer());
     MonitorRecording recording;
     QVERIFY(recording.waitUntilRecording());
+    const int rung = s.fallback.count;
     act(s.game, Action::WrongAnswer);
     QVERIFY(recording.waitForOnsets(1));
-    QCOMPARE(s.fallback.count, 3);
+    QCOMPARE(s.fallback.count, rung);
     QCOMPARE(errors.take(), QByteArray());
+}
+
+// Another program (or a second copy of the game, leaving) takes the bell
+// out of the server's cache: the game puts it back, and its beeps are heard
+// again.
+void TestSoundServerBeeps::bellPutBackWhenTakenFromTheCache()
+{
+    SoundGame s;
+    QTRY_VERIFY_WITH_TIMEOUT(s.sound.playsThroughServer(), serverTimeoutMs);
+    const QString bell = QString::fromLatin1(ServerConnection::sampleName);
+    QVERIFY(TestSoundServer::pactl({QStringLiteral("list"), QStringLiteral("samples")}).contains(bell));
+    TestSoundServer::pactl({QStringLiteral("remove-sample"), bell});
+    QVERIFY(!TestSoundServer::pactl({QStringLiteral("list"), QStringLiteral("samples")}).contains(bell));
+
+    MonitorRecording recording;
+    QVERIFY(recording.waitUntilRecording());
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            act(s.game, Action::WrongAnswer);
+            return recording.waitForOnsets(1, 0, 300);
+        },
+        serverTimeoutMs));
+    QVERIFY(TestSoundServer::pactl({QStringLiteral("list"), QStringLiteral("samples")}).contains(bell));
+    QVERIFY(s.sound.playsThroughServer());
+}
+
+// The desktop has event sounds off before the game starts: the game loads
+// its bell all the same, but every beep rings the window system's bell.
+void TestSoundServerBeeps::eventSoundsOffFromTheStart()
+{
+    writeDesktopSettings(QStringLiteral("freedesktop"), false);
+    QTRY_VERIFY_WITH_TIMEOUT(!g_settings_get_boolean(m_settingsWatch, "event-sounds"), serverTimeoutMs);
+    SoundGame s;
+    const QString bell = QString::fromLatin1(ServerConnection::sampleName);
+    QTRY_VERIFY_WITH_TIMEOUT(TestSoundServer::pactl({QStringLiteral("list"), QStringLiteral("samples")}).contains(bell),
+                             serverTimeoutMs);
+    MonitorRecording recording;
+    QVERIFY(recording.waitUntilRecording());
+    // Long after the bell was loaded, still none is played.
+    constexpr int beeps = 20;
+    for (int i = 1; i <= beeps; ++i) {
+        act(s.game, Action::WrongKey);
+        QCOMPARE(s.fallback.count, i);
+        QTest::qWait(50);
+    }
+    QVERIFY(!s.sound.playsThroughServer());
+    QVERIFY(recording.waitForFrames(recording.frames() + monitorRate / 2));
+    QVERIFY(recording.onsets().empty());
 }
 
 // Which bell plays: the desktop's theme's, its parent's, the game's own

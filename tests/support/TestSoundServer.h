@@ -2,6 +2,7 @@
 
 #include "game/Beeper.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 
@@ -83,6 +84,7 @@ class SinkInputWatch
 public:
     SinkInputWatch()
     {
+        m_clock.start();
         QObject::connect(&m_pactl, &QProcess::readyReadStandardOutput, [this] { collect(); });
         m_pactl.start(QStringLiteral("pactl"), {QStringLiteral("subscribe")});
         m_pactl.waitForStarted();
@@ -109,6 +111,10 @@ public:
     int removed = 0;
     int mostAtOnce = 0;
 
+    // Since the watch started: when each sound came, and when the first went.
+    QList<qint64> createdMs;
+    qint64 firstRemovedMs = -1;
+
     int playing() const { return created - removed; }
     void resetMost() { mostAtOnce = playing(); }
 
@@ -124,15 +130,19 @@ private:
                 ++m_clientsSeen;
             if (!line.contains("sink-input"))
                 continue;
-            if (line.contains("'new'"))
+            if (line.contains("'new'")) {
                 ++created;
-            else if (line.contains("'remove'"))
-                ++removed;
+                createdMs.append(m_clock.elapsed());
+            } else if (line.contains("'remove'")) {
+                if (removed++ == 0)
+                    firstRemovedMs = m_clock.elapsed();
+            }
             mostAtOnce = std::max(mostAtOnce, playing());
         }
     }
 
     QProcess m_pactl;
+    QElapsedTimer m_clock;
     QByteArray m_pending;
     int m_clientsSeen = 0;
 };
