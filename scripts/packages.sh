@@ -34,6 +34,9 @@ QUORAVE_RUN_PACKAGES+=(sound-theme-freedesktop)
 # headers let the screen-reader tests turn accessibility on as a listening
 # screen reader does.
 QUORAVE_TEST_PACKAGES=(desktop-file-utils appstream weston qt6-wayland xvfb qt6-base-private-dev)
+# The window titles as X11 shows them: an Xvfb of the test's own, read with
+# xprop.
+QUORAVE_TEST_PACKAGES+=(xauth x11-utils)
 # A PulseAudio of each sound test's own, its tools (pactl, parec, pacat)
 # and glib-compile-schemas for the tests' GNOME settings. A desktop whose
 # sound is PipeWire's does not get PulseAudio's session service besides it:

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/GameIdentity.h"
 #include "app/Navigator.h"
 #include "catalogue/RandomSource.h"
 #include "catalogue/SpellingStore.h"
@@ -13,13 +14,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // Who the game is to the desktop: Wayland compositors find the icon and
-    // name through the desktop entry's id, and X11 window managers see the
-    // application name as the window class, which the entry names too. No
-    // display name: that would be appended to every window title.
-    QCoreApplication::setApplicationName(QStringLiteral(QUORAVE_APP_NAME));
-    QCoreApplication::setApplicationVersion(QStringLiteral(QUORAVE_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral(QUORAVE_APP_ID));
+    quorave::identifyGame();
     // The windows decide when the program ends: closing the main window, or
     // the course window before there is a main window.
     QApplication::setQuitOnLastWindowClosed(false);
