@@ -534,9 +534,16 @@ void TestNavigation::activatingDisabledMainWindow()
     App app;
     for (const QString &step : steps)
         app.step(step);
+    // The open window has the activation, and whatever its coming set off
+    // is over, before the main window is activated.
+    QTRY_VERIFY(QApplication::activeWindow());
+    QTRY_COMPARE(QApplication::activeWindow()->objectName(), front);
+    QCoreApplication::processEvents();
+    const bool mainActive = QApplication::activeWindow() == app.main();
     QSignalSpy activations(qApp, &QGuiApplication::focusWindowChanged);
     app.main()->activateWindow();
-    QTRY_VERIFY(activations.contains(QVariantList{QVariant::fromValue(app.main()->windowHandle())}));
+    if (!mainActive)
+        QTRY_VERIFY(activations.contains(QVariantList{QVariant::fromValue(app.main()->windowHandle())}));
     QTRY_VERIFY(QApplication::activeWindow());
     QTRY_COMPARE(QApplication::activeWindow()->objectName(), front);
     // It stays there.

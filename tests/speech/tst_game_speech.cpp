@@ -22,6 +22,9 @@ private Q_SLOTS:
     void announcements_data();
     void announcements();
     void heldEnterSaysAWrongAnswerOnce();
+    void wrongAnswerSaidAgain_data();
+    void wrongAnswerSaidAgain();
+    void newGameRenamesEverySplitRow();
     void valuesReadWhole();
     void mainWindowReadsInOrder();
     void nothingSaidWithoutAScreenReader();
@@ -156,6 +159,62 @@ void TestGameSpeech::heldEnterSaysAWrongAnswerOnce()
         g.f.sendKey(QEvent::KeyPress, Qt::Key_Return, scan::enter, true);
     QCOMPARE(g.said(), QStringList{QStringLiteral("答えが違います。UFJginkou")});
     QCOMPARE(g.f.beeper.take(), 2 * 11);
+}
+
+// Past a held Enter's repeats, a wrong answer is said each time it is
+// given: the same one again after a pause, another one at once.
+void TestGameSpeech::wrongAnswerSaidAgain_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("pauseMs");
+    QTest::newRow("the same after a pause") << QStringLiteral("UFJginko") << 600;
+    QTest::newRow("another at once") << QStringLiteral("UFJginkoo") << 0;
+}
+
+void TestGameSpeech::wrongAnswerSaidAgain()
+{
+    QFETCH(QString, second);
+    QFETCH(int, pauseMs);
+    SpokenGame g;
+    GameWindowFixture &f = g.f;
+    f.startGame();
+    g.said();
+    const QStringList wrong{QStringLiteral("答えが違います。UFJginkou")};
+    f.answer()->setText(QStringLiteral("UFJginko"));
+    f.click(Qt::Key_Return);
+    QCOMPARE(g.said(), wrong);
+    // Longer than a held Enter's first repeat takes.
+    QTest::qWait(pauseMs);
+    f.answer()->setText(second);
+    f.click(Qt::Key_Return);
+    QCOMPARE(g.said(), wrong);
+}
+
+// A new game zeroes all six split-time rows: a screen reader is told that
+// each of them changed.
+void TestGameSpeech::newGameRenamesEverySplitRow()
+{
+    SpokenGame g;
+    GameWindowFixture &f = g.f;
+    f.startGame();
+    for (int i = 0; i < 6; ++i) {
+        f.ticks(13);
+        g.solveByEnter();
+    }
+    QCOMPARE(f.counters().waitingForStart, flagTrue);
+    g.probe.take();
+    f.click(Qt::Key_Space);
+    QCoreApplication::processEvents();
+    QList<QObject *> renamed;
+    for (const auto &seen : g.probe.take()) {
+        if (seen.type == QAccessible::NameChanged)
+            renamed << seen.object;
+    }
+    const char *rows[] = {"Picture2", "Picture3", "Picture4", "Picture5", "Picture6", "Picture7"};
+    for (const char *row : rows) {
+        QVERIFY2(renamed.contains(f.find<QWidget>(row)), row);
+        QVERIFY(accessibleName(f.find<QWidget>(row)).endsWith(QStringLiteral("00分00秒00")));
+    }
 }
 
 void TestGameSpeech::valuesReadWhole()
