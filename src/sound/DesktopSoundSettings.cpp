@@ -1,5 +1,6 @@
 #include "sound/DesktopSoundSettings.h"
 
+#include "sound/GnomeSettingsLibrary.h"
 #include "sound/SoundTheme.h"
 
 #include <QByteArray>
@@ -17,13 +18,14 @@ constexpr const char *schemaId = "org.gnome.desktop.sound";
 constexpr const char *themeKey = "theme-name";
 constexpr const char *eventSoundsKey = "event-sounds";
 
-bool hasKeyOfType(GSettingsSchema *schema, const char *key, const GVariantType *type)
+bool hasKeyOfType(const GnomeSettingsLibrary &gio, GSettingsSchema *schema, const char *key,
+                  const GVariantType *type)
 {
-    if (!g_settings_schema_has_key(schema, key))
+    if (!gio.schemaHasKey(schema, key))
         return false;
-    GSettingsSchemaKey *schemaKey = g_settings_schema_get_key(schema, key);
-    const bool matches = g_variant_type_equal(g_settings_schema_key_get_value_type(schemaKey), type);
-    g_settings_schema_key_unref(schemaKey);
+    GSettingsSchemaKey *schemaKey = gio.schemaGetKey(schema, key);
+    const bool matches = g_variant_type_equal(gio.schemaKeyGetValueType(schemaKey), type);
+    gio.schemaKeyUnref(schemaKey);
     return matches;
 }
 
@@ -42,21 +44,21 @@ bool desktopUsesGnomeSoundSettings()
 
 // GSettings aborts the program on a schema or key it does not know: the
 // schema is looked up first, and its keys checked.
-GSettings *gnomeSoundSettings()
+GSettings *gnomeSoundSettings(const GnomeSettingsLibrary *&gio)
 {
-    if (!desktopUsesGnomeSoundSettings())
+    if (!desktopUsesGnomeSoundSettings() || !(gio = GnomeSettingsLibrary::get()))
         return nullptr;
-    GSettingsSchemaSource *source = g_settings_schema_source_get_default();
+    GSettingsSchemaSource *source = gio->schemaSourceGetDefault();
     if (!source)
         return nullptr;
-    GSettingsSchema *schema = g_settings_schema_source_lookup(source, schemaId, TRUE);
+    GSettingsSchema *schema = gio->schemaSourceLookup(source, schemaId, TRUE);
     if (!schema)
         return nullptr;
     GSettings *settings = nullptr;
-    if (hasKeyOfType(schema, themeKey, G_VARIANT_TYPE_STRING)
-        && hasKeyOfType(schema, eventSoundsKey, G_VARIANT_TYPE_BOOLEAN))
-        settings = g_settings_new_full(schema, nullptr, nullptr);
-    g_settings_schema_unref(schema);
+    if (hasKeyOfType(*gio, schema, themeKey, G_VARIANT_TYPE_STRING)
+        && hasKeyOfType(*gio, schema, eventSoundsKey, G_VARIANT_TYPE_BOOLEAN))
+        settings = gio->settingsNewFull(schema, nullptr, nullptr);
+    gio->schemaUnref(schema);
     return settings;
 }
 
@@ -64,11 +66,12 @@ GSettings *gnomeSoundSettings()
 
 DesktopSoundSettings::DesktopSoundSettings(std::function<void()> changed)
     : m_changed(std::move(changed))
-    , m_settings(gnomeSoundSettings())
+    , m_settings(gnomeSoundSettings(m_gio))
 {
     if (!m_settings)
         return;
-    g_signal_connect(m_settings, "changed", G_CALLBACK(&DesktopSoundSettings::onChanged), this);
+    m_gio->signalConnectData(m_settings, "changed", G_CALLBACK(&DesktopSoundSettings::onChanged), this, nullptr,
+                             GConnectFlags(0));
     // GSettings reports a change only of a key read since the handler was
     // connected.
     themeName();
@@ -78,8 +81,8 @@ DesktopSoundSettings::DesktopSoundSettings(std::function<void()> changed)
 DesktopSoundSettings::~DesktopSoundSettings()
 {
     if (m_settings) {
-        g_signal_handlers_disconnect_by_data(m_settings, this);
-        g_object_unref(m_settings);
+        m_gio->signalHandlersDisconnectMatched(m_settings, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, this);
+        m_gio->objectUnref(m_settings);
     }
 }
 
@@ -87,7 +90,7 @@ QString DesktopSoundSettings::themeName() const
 {
     QString name;
     if (m_settings) {
-        gchar *value = g_settings_get_string(m_settings, themeKey);
+        gchar *value = m_gio->getString(m_settings, themeKey);
         name = QString::fromUtf8(value);
         g_free(value);
     }
@@ -96,7 +99,7 @@ QString DesktopSoundSettings::themeName() const
 
 bool DesktopSoundSettings::eventSoundsEnabled() const
 {
-    return !m_settings || g_settings_get_boolean(m_settings, eventSoundsKey);
+    return !m_settings || m_gio->getBoolean(m_settings, eventSoundsKey);
 }
 
 void DesktopSoundSettings::onChanged(_GSettings *, const char *key, void *self)

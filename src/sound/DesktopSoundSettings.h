@@ -8,6 +8,8 @@ struct _GSettings;
 
 namespace quorave {
 
+struct GnomeSettingsLibrary;
+
 // The desktop's own choices for event sounds: its sound theme and whether
 // event sounds play at all. GNOME (and the desktops built on its settings)
 // keeps them in GSettings; on other desktops, or where that schema is not
@@ -30,6 +32,7 @@ private:
     static void onChanged(_GSettings *settings, const char *key, void *self);
 
     std::function<void()> m_changed;
+    const GnomeSettingsLibrary *m_gio = nullptr;
     _GSettings *m_settings = nullptr;
 };
 
