@@ -41,25 +41,38 @@ xdotool mousemove $((X + 282)) $((Y + 140)) click 1
 sleep 2
 main=$(xdotool search --onlyvisible --name '^QUORAVE$' | head -n 1)
 [ -n "$main" ] || { echo "the main window did not come up" >&2; exit 1; }
-# The game's first beep would be its first look for a server: none here.
+# Qt lets the threads of its pool go after 30 s without work, and the main
+# thread hears of each: that happens once, after start-up, and is waited out.
+for waited in $(seq 0 60); do
+  grep -qx 'Thread (pooled)' /proc/"$game"/task/*/comm || break
+  sleep 1
+done
+echo "Qt's idle pool threads gone after ${waited} s more"
 sleep 1
 
-# "name switches" for each thread.
+# "tid name switches" for each thread.
 per_thread() {
   local t
   for t in /proc/"$game"/task/*; do
-    awk -v name="$(tr " " _ < "$t/comm")" '/^(non)?voluntary_ctxt_switches/{s+=$2} END{print name, s}' "$t/status"
+    awk -v tid="${t##*/}" -v name="$(tr " " _ < "$t/comm")" \
+      '/^(non)?voluntary_ctxt_switches/{s+=$2} END{print tid, name, s}' "$t/status" 2>/dev/null || true
   done
 }
-total() { awk '{s+=$NF} END{print s+0}' <<<"$1"; }
-rate() { awk "BEGIN{printf \"%.2f\", ($2-$1)/$span}"; }
+# Wake-ups over the span of the threads there at both ends; a thread that
+# ended meanwhile (Qt's pool lets an idle thread go after 30 s) is named.
+report() {
+  local label=$1 before=$2 after=$3
+  join <(sort <<<"$before") <(sort <<<"$after") | awk -v span="$span" -v label="$label" '
+    {d = $5 - $3; total += d; if (d > 0) woke = woke sprintf("\n  %s woke %d times", $2, d)}
+    END {printf "%s %d wake-ups in %d s = %.2f per second%s\n", label, total, span, total / span, woke}'
+  join -v1 <(sort <<<"$before") <(sort <<<"$after") | awk '{print "  " $2 " ended"}'
+}
 
 before=$(per_thread)
 sleep "$span"
 after=$(per_thread)
 echo "threads: $(ls /proc/$game/task | wc -l)"
-echo "waiting for Space: $(( $(total "$after") - $(total "$before") )) wake-ups in ${span} s = $(rate "$(total "$before")" "$(total "$after")") per second"
-paste <(echo "$before") <(echo "$after") | awk '$4 - $2 > 0 {printf "  %s woke %d times\n", $1, $4 - $2}'
+report "waiting for Space:" "$before" "$after"
 
 # The same count with a game running shows what the method sees: the
 # stopwatch ticks ten times a second.
@@ -68,4 +81,4 @@ sleep 1
 before=$(per_thread)
 sleep "$span"
 after=$(per_thread)
-echo "game running:      $(( $(total "$after") - $(total "$before") )) wake-ups in ${span} s = $(rate "$(total "$before")" "$(total "$after")") per second"
+report "game running:     " "$before" "$after"
