@@ -1,5 +1,7 @@
 #include "app/GameIdentity.h"
 
+#include "app/DesktopRegistration.h"
+
 #include <QGuiApplication>
 
 namespace quorave {
@@ -11,7 +13,7 @@ void identifyGame()
     // window class, which the entry names too.
     QCoreApplication::setApplicationName(QStringLiteral(QUORAVE_APP_NAME));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORAVE_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral(QUORAVE_APP_ID));
+    registerWithDesktop(QStringLiteral(QUORAVE_APP_ID));
     // What title bars and task switchers show for the windows without a
     // title of their own. Qt adds it to no title that already ends with
     // it: the main window's reads "QUORAVE" alone.
