@@ -299,31 +299,35 @@ void TestSoundServerBeeps::stalledServerNeverHoldsTheGame()
     QTRY_VERIFY_WITH_TIMEOUT(s.sound.playsThroughServer(), serverTimeoutMs);
     SinkInputWatch watch;
     QVERIFY(watch.waitUntilListening());
-    {
-        // The beeps of the game's start may still be on their way on a
-        // busy machine: one more, heard and followed by a second of
-        // silence, comes after all of them.
-        MonitorRecording recording;
-        QVERIFY(recording.waitUntilRecording());
-        s.game.click(Qt::Key_Q);
-        QVERIFY(recording.waitForOnsets(1));
-        QVERIFY(recording.waitForQuiet(monitorRate));
-        QTRY_COMPARE_WITH_TIMEOUT(watch.playing(), 0, serverTimeoutMs);
-    }
+    // The beeps of the game's start may still be on their way on a busy
+    // machine: one more, heard and followed by a second of silence, comes
+    // after all of them.
+    MonitorRecording recording;
+    QVERIFY(recording.waitUntilRecording());
+    s.game.click(Qt::Key_Q);
+    QVERIFY(recording.waitForOnsets(1));
+    QVERIFY(recording.waitForQuiet(monitorRate));
+    QTRY_COMPARE_WITH_TIMEOUT(watch.playing(), 0, serverTimeoutMs);
     const int before = watch.created;
     QVERIFY(TestSoundServer::pause());
     for (int i = 0; i < 500; ++i)
         s.game.click(Qt::Key_Q);
     QCOMPARE(s.beeps.count, 501);
     QVERIFY(TestSoundServer::resume());
+    // What the storm left plays once the server wakes, and then a second
+    // of silence: two sounds at most.
     QTRY_VERIFY_WITH_TIMEOUT(watch.created > before && watch.playing() == 0, serverTimeoutMs);
-    // Whatever else was coming has come by the time a beep made now is heard.
-    MonitorRecording recording;
-    QVERIFY(recording.waitUntilRecording());
-    s.game.click(Qt::Key_Q);
-    QVERIFY(recording.waitForOnsets(1));
+    QVERIFY(recording.waitForQuiet(monitorRate));
     QTRY_COMPARE_WITH_TIMEOUT(watch.playing(), 0, serverTimeoutMs);
-    QVERIFY2(watch.created - before <= 3, qPrintable(QString::number(watch.created - before)));
+    const int afterStorm = watch.created - before;
+    QVERIFY2(afterStorm <= 2, qPrintable(QString::number(afterStorm)));
+    // A beep made now is heard, on its own.
+    // Counted from within the second of silence, which an onset needs before it.
+    const qint64 quietSince = recording.frames() - quietBeforeOnset;
+    s.game.click(Qt::Key_Q);
+    QVERIFY(recording.waitForOnsets(1, quietSince));
+    QTRY_COMPARE_WITH_TIMEOUT(watch.playing(), 0, serverTimeoutMs);
+    QCOMPARE(watch.created - before, afterStorm + 1);
     QCOMPARE(s.fallback.count, 0);
 }
 
