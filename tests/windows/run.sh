@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The Windows game's tests under Wine, after scripts/windows/build.sh:
+#   1. the cross-built logic and window tests, each run its build lists in
+#      build/windows/windows-tests.txt (offscreen platform), in a private
+#      Wine prefix, with Qt's DLLs from the cross-built Qt;
+#   2. tests/windows/smoke.sh: the installer, a game played with the windows
+#      platform on Xvfb, the uninstaller.
+# Each step prints its time; the script fails if any test fails.
+# Usage: tests/windows/run.sh [jobs]     (jobs: tests at once, default: cores)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root=$PWD
+source scripts/packages.sh
+source scripts/windows/packages.sh
+ensure_packages "${QUORAVE_WINDOWS_TEST_PACKAGES[@]}"
+jobs=${1:-$(nproc)}
+
+build=build/windows
+dist=build/windows-dist
+[ -f "$build/build.ninja" ] || { echo "run.sh: no Windows build: run scripts/windows/build.sh first" >&2; exit 1; }
+qt=$(scripts/windows/build-qt.sh --prefix)
+[ -f "$qt/.complete" ] || { echo "no Qt for Windows at $qt: run scripts/windows/build.sh first" >&2; exit 1; }
+
+started=$SECONDS
+step_started=$SECONDS
+step_done() {
+  printf '== windows tests: %s: %d s\n' "$1" $((SECONDS - step_started))
+  step_started=$SECONDS
+}
+
+echo "== windows tests: building the tests"
+cmake --build "$build"
+step_done "tests built"
+
+source tests/windows/wine-env.sh
+trap stop_wine_and_display EXIT
+start_display
+prefix="$root/$build/wine-tests"
+wine_prefix "$prefix/prefix"
+step_done "Wine prefix ready"
+
+# One run of the list: name, program, then VAR=VALUE fields, tab-separated.
+logs="$prefix/logs"
+rm -rf "$logs"
+mkdir -p "$logs"
+run_one() {
+  local name=$1 program=$2
+  shift 2
+  local begun=$SECONDS rc=0
+  (
+    cd "$root/$build"
+    unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+    for assignment in "$@"; do export "${assignment?}"; done
+    timeout 600 "$root/tests/windows/wine-run.sh" --qt "$qt" --prefix "$prefix/prefix" "$program"
+  ) > "$logs/$name.log" 2>&1 || rc=$?
+  if [ "$rc" -eq 0 ]; then
+    printf 'PASS  %-40s %3d s\n' "$name" $((SECONDS - begun))
+  else
+    printf 'FAIL  %-40s %3d s (exit %d)\n' "$name" $((SECONDS - begun)) "$rc"
+    tail -n 40 "$logs/$name.log" | sed 's/^/      /'
+    touch "$logs/$name.failed"
+  fi
+}
+list="$build/windows-tests.txt"
+[ -s "$list" ] || { echo "run.sh: no list of tests at $list" >&2; exit 1; }
+count=0
+while IFS=$'\t' read -r -a fields; do
+  [ ${#fields[@]} -ge 2 ] || continue
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  run_one "${fields[@]}" &
+  count=$((count + 1))
+done < "$list"
+wait
+failed=$(find "$logs" -name '*.failed' | wc -l)
+echo "== windows tests: $((count - failed)) of $count runs passed (logs in $logs)"
+step_done "cross-built tests"
+stop_wine_and_display
+
+tests/windows/smoke.sh "$dist" "$root/$build/wine-smoke"
+step_started=$SECONDS
+echo "== windows tests: all: $((SECONDS - started)) s"
+[ "$failed" -eq 0 ]
