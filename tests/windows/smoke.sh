@@ -123,7 +123,7 @@ check_nothing_left() {
   local left
   left=$(comm -13 "$work/before.files" "$work/after.files" | grep -Ev " ($allowed)" || true)
   [ -z "$left" ] || fail "left in the prefix: $left"
-  comm -13 "$work/before.files" "$work/after.files" | grep -E " ($allowed)" | sed 's/^/  (Windows'"'"' own, stays: /; s/$/)/' || true
+  comm -13 "$work/before.files" "$work/after.files" | grep -E " ($allowed)" | sed 's/^/  (stays, not the game'"'"'s: /; s/$/)/' || true
   for hive in user system; do
     left=$(comm -13 "$work/before.$hive-keys" "$work/after.$hive-keys" \
            | grep -vx 'Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall' || true)
@@ -148,85 +148,6 @@ course_c_targets() {
     echo "$template"
   done
 }
-shot() {
-  wineserver -w
-  (cd "$drive" && find . -printf '%y %P\n' | sort) > "$1.files"
-  for hive in user system; do
-    sed -n 's/^\[\(Software\\\\[^]]*\)\].*/\1/p' "$WINEPREFIX/$hive.reg" | sort > "$1.$hive-keys"
-  done
-}
-snapshot "$work/before"
-start_display
-openbox > /dev/null 2>&1 &
-wm=$!
-
-uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\io.github.quorave.quorave'
-registry_value() { # HIVE VALUE
-  wine reg query "$1\\$uninstall_key" /v "$2" 2> /dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z]* *//p"
-}
-unix_path() { # C:\x\y -> the file in the prefix
-  local path=${1//\\//}
-  echo "$drive/${path#[Cc]:/}"
-}
-
-# Checks an installation: HIVE, the folder it must be in, the Start menu.
-check_installed() {
-  local hive=$1 folder=$2 menu=$3
-  local location file
-  location=$(registry_value "$hive" InstallLocation)
-  [ "$(unix_path "$location")" = "$folder" ] || fail "$hive InstallLocation is '$location', not $folder"
-  for file in quorave.exe uninstall.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
-              styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
-              fonts/ipagp.ttf fonts/LiberationSans-Regular.ttf fonts/LiberationSans-Bold.ttf licences/README.txt; do
-    [ -f "$folder/$file" ] || fail "not installed: $folder/$file"
-  done
-  [ -f "$menu/QUORAVE.lnk" ] || fail "no Start-menu shortcut in $menu"
-  grep -q 'quorave\.exe' "$menu/QUORAVE.lnk" || fail "the shortcut does not point at quorave.exe"
-  [ "$(registry_value "$hive" DisplayName)" = QUORAVE ] || fail "$hive DisplayName"
-  [ -n "$(registry_value "$hive" DisplayVersion)" ] || fail "$hive DisplayVersion"
-  [ "$(registry_value "$hive" Publisher)" = "The QUORAVE developers" ] || fail "$hive Publisher"
-  [ "$(registry_value "$hive" DisplayIcon)" = "$location\\quorave.exe,0" ] || fail "$hive DisplayIcon"
-  [ -n "$(registry_value "$hive" EstimatedSize)" ] || fail "$hive EstimatedSize"
-  [ "$(registry_value "$hive" NoModify)" = 0x1 ] && [ "$(registry_value "$hive" NoRepair)" = 0x1 ] \
-    || fail "$hive NoModify/NoRepair"
-  registry_value "$hive" UninstallString | grep -q 'uninstall\.exe' || fail "$hive UninstallString"
-  echo "installed in $location; $hive lists $(registry_value "$hive" DisplayName) $(registry_value "$hive" DisplayVersion)," \
-       "$(( $(registry_value "$hive" EstimatedSize) )) KB, by $(registry_value "$hive" Publisher)"
-}
-
-# Runs the uninstaller as Windows' installed-apps list does, silently,
-# and waits for it (it finishes from a copy of itself in Temp).
-uninstall() {
-  local hive=$1 command exe arguments
-  command=$(registry_value "$hive" QuietUninstallString)
-  [ -n "$command" ] || fail "$hive has no QuietUninstallString"
-  exe=$(sed 's/^"\([^"]*\)".*/\1/' <<< "$command")
-  arguments=$(sed 's/^"[^"]*" *//' <<< "$command")
-  # shellcheck disable=SC2086
-  wine "$exe" $arguments
-  wineserver -w
-}
-
-# Compares the prefix with the snapshot taken before the installation.
-# Two things may stay, neither of them the game's: the uninstaller's copy
-# of itself in the Temp folder (NSIS's way of removing its own file; Windows
-# empties Temp) and the per-user programs folder of Windows.
-check_nothing_left() {
-  snapshot "$work/after"
-  local allowed="users/$user/Temp/~nsu|users/$user/AppData/Local/Programs\$"
-  local left
-  left=$(comm -13 "$work/before.files" "$work/after.files" | grep -Ev " ($allowed)" || true)
-  [ -z "$left" ] || fail "left in the prefix: $left"
-  comm -13 "$work/before.files" "$work/after.files" | grep -E " ($allowed)" | sed 's/^/  (Windows'"'"' own, stays: /; s/$/)/' || true
-  for hive in user system; do
-    left=$(comm -13 "$work/before.$hive-keys" "$work/after.$hive-keys" \
-           | grep -vx 'Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall' || true)
-    [ -z "$left" ] || fail "registry keys left ($hive): $left"
-  done
-  ! grep -il quorave "$WINEPREFIX"/*.reg || fail "the registry still names the game"
-  echo "nothing of the game is left: files, Start menu, registry"
-}
-
 shot() { import -window "$1" "$work/shots/$2.png"; }
 # Clicks at X,Y of a window's client area of WIDTH x HEIGHT pixels: where
 # Wine draws the frame itself (no window manager's), the X window holds it.
