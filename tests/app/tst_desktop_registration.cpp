@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include <optional>
+
 #ifdef Q_OS_WIN
 #include <objbase.h>
 #include <shobjidl.h>
@@ -19,15 +21,19 @@ private Q_SLOTS:
 
 namespace {
 
-QString registeredId()
+// Empty where none is set; nullopt where the system keeps none (Wine).
+std::optional<QString> registeredId()
 {
 #ifdef Q_OS_WIN
     PWSTR id = nullptr;
-    if (FAILED(GetCurrentProcessExplicitAppUserModelID(&id)))
+    const HRESULT result = GetCurrentProcessExplicitAppUserModelID(&id);
+    if (result == E_NOTIMPL)
+        return std::nullopt;
+    if (FAILED(result) || !id)
         return QString();
-    const QString result = QString::fromWCharArray(id);
+    const QString registered = QString::fromWCharArray(id);
     CoTaskMemFree(id);
-    return result;
+    return registered;
 #else
     return QGuiApplication::desktopFileName();
 #endif
@@ -38,6 +44,8 @@ QString registeredId()
 void TestDesktopRegistration::theDesktopKnowsTheGame()
 {
     const QString id = QStringLiteral("io.github.quorave.quorave");
+    if (!registeredId())
+        QSKIP("this system keeps no AppUserModelID for a process");
     QVERIFY(registeredId() != id);
     quorave::registerWithDesktop(id);
     QCOMPARE(registeredId(), id);

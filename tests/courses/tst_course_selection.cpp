@@ -1,5 +1,6 @@
 #include "courses/CoursePictures.h"
 #include "courses/CourseWindow.h"
+#include "ui/Fonts.h"
 #include "ui/PictureBox.h"
 
 #include <QLabel>
@@ -17,6 +18,7 @@ class TestCourseSelection : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void layout();
     void pictures_data();
     void pictures();
@@ -46,6 +48,12 @@ const char *buttonOf(Course course)
     return names[int(course)];
 }
 } // namespace
+
+// The pictures' words in the fonts the game draws them with.
+void TestCourseSelection::initTestCase()
+{
+    installFontSubstitutes();
+}
 
 void TestCourseSelection::layout()
 {
