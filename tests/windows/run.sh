@@ -50,27 +50,42 @@ run_one() {
   (
     cd "$root/$build"
     unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+    # Qt's offscreen platform on Windows reads fonts from a folder only, not
+    # from Windows: the fonts the game carries, as Linux's tests have them.
+    export QT_QPA_FONTDIR="Z:${root//\//\\}\\${build//\//\\}\\fonts"
     for assignment in "$@"; do export "${assignment?}"; done
-    timeout 600 "$root/tests/windows/wine-run.sh" --qt "$qt" --prefix "$prefix/prefix" "$program"
+    # QtTest's own report goes to a file: a Windows GUI program's standard
+    # output does not reach the shell under Wine.
+    report=$(realpath -m "$logs/$name.txt")
+    timeout 600 "$root/tests/windows/wine-run.sh" --qt "$qt" --prefix "$prefix/prefix" "$program" \
+      -o "Z:${report//\//\\},txt"
   ) > "$logs/$name.log" 2>&1 || rc=$?
   if [ "$rc" -eq 0 ]; then
     printf 'PASS  %-40s %3d s\n' "$name" $((SECONDS - begun))
   else
     printf 'FAIL  %-40s %3d s (exit %d)\n' "$name" $((SECONDS - begun)) "$rc"
-    tail -n 40 "$logs/$name.log" | sed 's/^/      /'
+    grep -v '^PASS' "$logs/$name.txt" 2> /dev/null | tail -n 40 | sed 's/^/      /'
+    tail -n 10 "$logs/$name.log" | sed 's/^/      /'
     touch "$logs/$name.failed"
   fi
 }
 list="$build/windows-tests.txt"
 [ -s "$list" ] || { echo "run.sh: no list of tests at $list" >&2; exit 1; }
 count=0
+running=()
 while IFS=$'\t' read -r -a fields; do
   [ ${#fields[@]} -ge 2 ] || continue
-  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  while [ ${#running[@]} -ge "$jobs" ]; do
+    wait -n "${running[@]}" || true
+    alive=()
+    for pid in "${running[@]}"; do ! kill -0 "$pid" 2> /dev/null || alive+=("$pid"); done
+    running=("${alive[@]}")
+  done
   run_one "${fields[@]}" &
+  running+=($!)
   count=$((count + 1))
 done < "$list"
-wait
+for pid in "${running[@]}"; do wait "$pid" || true; done
 failed=$(find "$logs" -name '*.failed' | wc -l)
 echo "== windows tests: $((count - failed)) of $count runs passed (logs in $logs)"
 step_done "cross-built tests"

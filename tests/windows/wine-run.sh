@@ -29,4 +29,9 @@ mingw=x86_64-w64-mingw32
 runtime=$(dirname "$($mingw-g++-posix -print-file-name=libstdc++-6.dll)")
 export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$runtime");$(windows_path "/usr/$mingw/lib")"
 export QT_PLUGIN_PATH="$(windows_path "$qt/plugins")"
+# Wine keeps the build machine's QT_* variables from Windows programs and
+# hands them WINEQT_* as QT_*.
+for variable in $(compgen -e | grep '^QT_' || true); do
+  export "WINE$variable=${!variable}"
+done
 exec wine "$@"
