@@ -44,6 +44,7 @@ fi
 
 ensure_packages "${QUORAVE_BUILD_PACKAGES[@]}" "${QUORAVE_WINDOWS_BUILD_PACKAGES[@]}"
 mkdir -p "$cache"
+started=$SECONDS
 
 # Debian's source of Qt, through a source entry of the same archive the
 # machine already uses.
@@ -73,6 +74,8 @@ if [ ! -f "$src/.complete" ]; then
   touch "$src/.complete"
   rm -rf "$fetch"; trap - EXIT
 fi
+echo "build-qt.sh: Qt source: $((SECONDS - started)) s" >&2
+started=$SECONDS
 
 # Build beside the cache and move the result into place only when whole. A
 # build that was cut short (same settings, same folder) goes on where it
@@ -89,6 +92,7 @@ if [ ! -f "$work/build.ninja" ]; then
 fi
 cmake --build "$work" --parallel "$(nproc)"
 cmake --install "$work" > /dev/null
+echo "build-qt.sh: Qt build: $((SECONDS - started)) s" >&2
 touch "$staging/.complete"
 rm -rf "$prefix"
 mv "$staging" "$prefix"
