@@ -2,6 +2,9 @@
 # Installs what is missing, builds with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the whole test suite headless: on the
 # offscreen platform, and the window tests once more under a headless Weston.
+# Then the Windows game: cross-built with MinGW-w64 (the first run on a
+# machine builds Qt for Windows, kept under /var/cache/quorave), packed into
+# its installer and zip, and tested under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -18,3 +21,10 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+# The Windows game, from the same source.
+unset QT_QPA_PLATFORM ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+started=$SECONDS
+scripts/windows/build.sh
+tests/windows/run.sh
+echo "== test.sh: the Windows game built and tested in $((SECONDS - started)) s"
