@@ -8,6 +8,7 @@
 #include "sound/SoundBeeper.h"
 #include "ui/AfterFirstPaint.h"
 #include "ui/Fonts.h"
+#include "ui/WidgetStyle.h"
 
 #include <QApplication>
 
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     // the course window before there is a main window.
     QApplication::setQuitOnLastWindowClosed(false);
     quorave::installFontSubstitutes();
+    quorave::chooseWidgetStyle();
 
     // Beeps play the desktop's bell through the sound server, or ring the
     // window system's bell while no server takes them; --mute silences both.

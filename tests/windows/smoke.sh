@@ -82,7 +82,7 @@ check_installed() {
   location=$(registry_value "$hive" InstallLocation)
   [ "$(unix_path "$location")" = "$folder" ] || fail "$hive InstallLocation is '$location', not $folder"
   for file in quorave.exe uninstall.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
-              styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
+              libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
               fonts/ipagp.ttf fonts/LiberationSans-Regular.ttf fonts/LiberationSans-Bold.ttf licences/README.txt; do
     [ -f "$folder/$file" ] || fail "not installed: $folder/$file"
   done
@@ -151,12 +151,18 @@ course_c_targets() {
 shot() { import -window "$1" "$work/shots/$2.png"; }
 # Clicks at X,Y of a window's client area of WIDTH x HEIGHT pixels: where
 # Wine draws the frame itself (no window manager's), the X window holds it.
-click_in() {
-  local window=$1 width=$2 height=$3 x=$4 y=$5 X Y WIDTH HEIGHT SCREEN
+# The client area's left and top in such a window.
+client_origin() {
+  local window=$1 width=$2 height=$3 X Y WIDTH HEIGHT SCREEN
   eval "$(xdotool getwindowgeometry --shell "$window")"
   local border=$(( (WIDTH - width) / 2 ))
-  local top=$(( HEIGHT - height - border ))
-  xdotool mousemove $((X + border + x)) $((Y + top + y)) click 1
+  echo "$border $(( HEIGHT - height - border ))"
+}
+click_in() {
+  local window=$1 width=$2 height=$3 x=$4 y=$5 X Y WIDTH HEIGHT SCREEN left top
+  read -r left top <<< "$(client_origin "$window" "$width" "$height")"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove $((X + left + x)) $((Y + top + y)) click 1
 }
 # Places in the main window, in pixels at 96 dots per inch, from its
 # layout in twips (15 a pixel): the stopwatch display, the last split-time
@@ -172,6 +178,15 @@ mean_colour() {
     -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
 }
 main_shot() { import -window "$main" "$work/shots/$1.png"; }
+# A picture button's face, beside its picture, is the dark grey its window
+# gives it (#404040), as on Linux: not the theme's light face.
+check_dark_face() {
+  local shot=$1 place=$2 what=$3 r g b
+  read -r r g b <<< "$(mean_colour "$shot" "$place")"
+  [ "$r" -lt 96 ] && [ "$g" -lt 96 ] && [ "$b" -lt 96 ] && [ "$r" -gt 32 ] \
+    || fail "$what: the button's face is $r $g $b, not dark grey"
+  echo "$what: face $r $g $b"
+}
 
 step "silent install for the current user"
 wine "$setup" /S
@@ -190,6 +205,9 @@ course=$(timeout 60 xdotool search --sync --onlyvisible --class quorave.exe | he
   || fail "no course window within 60 s"
 sleep 2
 shot "$course" course-window
+read -r left top <<< "$(client_origin "$course" 351 211)"
+# Beside ランクS's picture: the button is 185x25 at 16,16.
+check_dark_face course-window "24x14+$((left + 20))+$((top + 21))" ランクS
 # 決　　定
 click_in "$course" 351 211 282 140
 
@@ -204,6 +222,8 @@ done
 xdotool windowactivate --sync "$main"
 sleep 1
 main_shot main-window
+# Beside 入力設定's picture: the button is 129x17 at 8,8.
+check_dark_face main-window 24x9+11+12 入力設定
 xdotool keydown space
 sleep 0.1
 xdotool keyup space

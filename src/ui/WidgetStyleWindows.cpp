@@ -1,0 +1,15 @@
+#include "ui/WidgetStyle.h"
+
+#include <QApplication>
+
+namespace quorave {
+
+void chooseWidgetStyle()
+{
+    // Windows' own style paints every push button in the theme's face,
+    // whatever its colour, which leaves the yellow words on white. Fusion,
+    // built into Qt, paints them as the Linux game does.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+} // namespace quorave
