@@ -71,7 +71,7 @@ trap 'rm -rf "$stage" "${made[@]}"' EXIT
 
 step "staging"
 mingw=x86_64-w64-mingw32
-mkdir -p "$stage/$name/platforms" "$stage/$name/styles" "$stage/$name/licences"
+mkdir -p "$stage/$name/platforms" "$stage/$name/licences"
 files="$stage/$name"
 # The game and the fonts it carries, as its build installs them: the free
 # fonts the Linux game substitutes for the Windows fonts its texts are drawn
@@ -82,7 +82,6 @@ for installed in quorave.exe fonts/ipagp.ttf fonts/LiberationSans-Regular.ttf fo
 done
 cp "$qt/bin/Qt6Core.dll" "$qt/bin/Qt6Gui.dll" "$qt/bin/Qt6Widgets.dll" "$files/"
 cp "$qt/plugins/platforms/qwindows.dll" "$files/platforms/"
-cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$files/styles/"
 cp "$($mingw-g++-posix -print-file-name=libstdc++-6.dll)" "$($mingw-g++-posix -print-file-name=libgcc_s_seh-1.dll)" "$files/"
 cp "/usr/$mingw/lib/libwinpthread-1.dll" "$files/"
 find "$files" \( -name '*.exe' -o -name '*.dll' \) -exec "$mingw-strip" --strip-unneeded {} +
