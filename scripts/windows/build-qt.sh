@@ -14,15 +14,16 @@ qt_version="6.4.2"
 toolchain="$here/mingw64-toolchain.cmake"
 
 # Only what the game and its tests use: Core, Gui, Widgets, Test, the
-# windows, offscreen platforms and the native style. Direct2D stays: 6.4.2's
-# windows platform does not link without it while DirectWrite is on.
+# windows and offscreen platforms. No native style: the game draws with
+# Fusion, built into Widgets. Direct2D stays: 6.4.2's windows platform does
+# not link without it while DirectWrite is on.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
   -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF
   -DFEATURE_tabletevent=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF
-  -DFEATURE_xml=OFF -DFEATURE_testlib=ON
+  -DFEATURE_xml=OFF -DFEATURE_testlib=ON -DFEATURE_style_windowsvista=OFF
   -DFEATURE_gif=OFF -DFEATURE_jpeg=OFF -DFEATURE_ico=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_freetype=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_png=OFF
