@@ -1,6 +1,7 @@
 #include "speech/Announcer.h"
 
 #include "speech/Readings.h"
+#include "speech/ScreenReaderNotice.h"
 
 #include <QAccessible>
 #include <QTimer>
@@ -39,6 +40,7 @@ void Announcer::showPending()
     hide();
     m_words = m_pending;
     show();
+    noticeAnnouncement(this, m_words);
 }
 
 void Announcer::paintEvent(QPaintEvent *)

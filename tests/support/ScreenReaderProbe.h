@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -22,6 +23,7 @@ public:
         QAccessible::Role role;
         QString name;
         bool checked = false;
+        QVariant value; // what a value change carries
     };
 
     ScreenReaderProbe()
@@ -70,8 +72,11 @@ private:
         QAccessibleInterface *iface = event->accessibleInterface();
         if (!iface)
             return;
+        QVariant value;
+        if (event->type() == QAccessible::ValueChanged)
+            value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
         events().append(Seen{event->type(), event->object(), iface->role(), iface->text(QAccessible::Name),
-                             bool(iface->state().checked)});
+                             bool(iface->state().checked), value});
     }
 };
 

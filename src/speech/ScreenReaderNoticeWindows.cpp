@@ -1,0 +1,16 @@
+#include "speech/ScreenReaderNotice.h"
+
+#include <QAccessible>
+
+namespace quorave {
+
+void noticeAnnouncement(QObject *announcer, const QString &words)
+{
+    // Qt's UI Automation bridge raises a string value change as a
+    // notification (UiaRaiseNotificationEvent, the most recent one
+    // important), spoken even while the focus stays in the answer box.
+    QAccessibleValueChangeEvent event(announcer, words);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace quorave
