@@ -149,15 +149,16 @@ course_c_targets() {
   done
 }
 shot() { import -window "$1" "$work/shots/$2.png"; }
-# Clicks at X,Y of a window's client area of WIDTH x HEIGHT pixels: where
-# Wine draws the frame itself (no window manager's), the X window holds it.
-# The client area's left and top in such a window.
+# The left and top of a window's client area of WIDTH x HEIGHT pixels in
+# its X window: where Wine draws the frame itself (no window manager's), the
+# X window holds the frame too.
 client_origin() {
   local window=$1 width=$2 height=$3 X Y WIDTH HEIGHT SCREEN
   eval "$(xdotool getwindowgeometry --shell "$window")"
   local border=$(( (WIDTH - width) / 2 ))
   echo "$border $(( HEIGHT - height - border ))"
 }
+# Clicks at X,Y of such a client area.
 click_in() {
   local window=$1 width=$2 height=$3 x=$4 y=$5 X Y WIDTH HEIGHT SCREEN left top
   read -r left top <<< "$(client_origin "$window" "$width" "$height")"
