@@ -326,6 +326,8 @@ void TestSoundServerBeeps::stalledServerNeverHoldsTheGame()
     const qint64 quietSince = recording.frames() - quietBeforeOnset;
     s.game.click(Qt::Key_Q);
     QVERIFY(recording.waitForOnsets(1, quietSince));
+    // The monitor may hear the sound before pactl reports it.
+    QTRY_COMPARE_WITH_TIMEOUT(watch.created - before, afterStorm + 1, serverTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(watch.playing(), 0, serverTimeoutMs);
     QCOMPARE(watch.created - before, afterStorm + 1);
     QCOMPARE(s.fallback.count, 0);
