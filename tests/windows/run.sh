@@ -92,6 +92,5 @@ step_done "cross-built tests"
 stop_wine_and_display
 
 tests/windows/smoke.sh "$dist" "$root/$build/wine-smoke"
-step_started=$SECONDS
 echo "== windows tests: all: $((SECONDS - started)) s"
 [ "$failed" -eq 0 ]

@@ -10,7 +10,8 @@
 #      c targets, composed from the game's own tables with the default
 #      spellings, are typed in turn, each answered with Enter, until six are
 #      solved and the stopwatch stops; a held A lights its cap; the settings
-#      window; the close box ends the game. A screenshot of each window is kept;
+#      window; Alt+F4, the window manager's close, ends the game. A
+#      screenshot of each window is kept;
 #   3. the uninstaller, run as Windows runs it (QuietUninstallString),
 #      leaves nothing behind: files, shortcut, registry;
 #   4. the same install and uninstall for all users (/S /AllUsers).

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a cross-built Windows program under Wine, with Qt's DLLs and the
-# MinGW runtime found where the cross build left them: CTest's emulator for
-# the cross-built tests (scripts/windows/cross-configure.sh sets it up).
+# MinGW runtime found where the cross build left them: how tests/windows/run.sh
+# runs each cross-built test.
 # The Wine prefix is made on first use; parallel runs wait for it. Wine's
 # menu builder is off and HOME is the prefix's own, so nothing reaches the
 # build machine's desktop or home. QT_QPA_PLATFORM and the like pass through.
