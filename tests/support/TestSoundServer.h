@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSet>
 #include <QTest>
 
 #include <csignal>
@@ -78,7 +79,9 @@ private:
 };
 
 // Sink inputs (sounds playing) as they come and go, reported by
-// `pactl subscribe`.
+// `pactl subscribe`. Only sounds seen coming are counted going: one that
+// was already playing when the watch started would otherwise make the
+// count of those playing one short.
 class SinkInputWatch
 {
 public:
@@ -115,8 +118,17 @@ public:
     QList<qint64> createdMs;
     qint64 firstRemovedMs = -1;
 
-    int playing() const { return created - removed; }
+    int playing() const { return int(m_playing.size()); }
     void resetMost() { mostAtOnce = playing(); }
+
+    // Waits until nothing plays and no sound has come or gone for `stillMs`
+    // by the clock. After a stall the sink's monitor catches up on the lost
+    // time in one burst of silence, so the recording cannot tell this.
+    bool waitUntilStill(int stillMs, int timeoutMs = 20000)
+    {
+        return QTest::qWaitFor([&] { return playing() == 0 && m_clock.elapsed() - m_lastChangeMs >= stillMs; },
+                               timeoutMs);
+    }
 
 private:
     void collect()
@@ -130,12 +142,19 @@ private:
                 ++m_clientsSeen;
             if (!line.contains("sink-input"))
                 continue;
+            const qsizetype hash = line.lastIndexOf('#');
+            if (hash < 0)
+                continue;
+            const QByteArray index = line.mid(hash + 1).trimmed();
             if (line.contains("'new'")) {
                 ++created;
                 createdMs.append(m_clock.elapsed());
-            } else if (line.contains("'remove'")) {
+                m_playing.insert(index);
+                m_lastChangeMs = m_clock.elapsed();
+            } else if (line.contains("'remove'") && m_playing.remove(index)) {
                 if (removed++ == 0)
                     firstRemovedMs = m_clock.elapsed();
+                m_lastChangeMs = m_clock.elapsed();
             }
             mostAtOnce = std::max(mostAtOnce, playing());
         }
@@ -145,6 +164,8 @@ private:
     QElapsedTimer m_clock;
     QByteArray m_pending;
     int m_clientsSeen = 0;
+    QSet<QByteArray> m_playing;
+    qint64 m_lastChangeMs = 0;
 };
 
 // Counts the game's beeps on their way to another beeper.
