@@ -315,10 +315,10 @@ void TestSoundServerBeeps::stalledServerNeverHoldsTheGame()
     QCOMPARE(s.beeps.count, 501);
     QVERIFY(TestSoundServer::resume());
     // What the storm left plays once the server wakes, and then a second
-    // of silence: two sounds at most.
-    QTRY_VERIFY_WITH_TIMEOUT(watch.created > before && watch.playing() == 0, serverTimeoutMs);
+    // and a half without a sound: two sounds at most.
+    QTRY_VERIFY_WITH_TIMEOUT(watch.created > before, serverTimeoutMs);
+    QVERIFY(watch.waitUntilStill(1500));
     QVERIFY(recording.waitForQuiet(monitorRate));
-    QTRY_COMPARE_WITH_TIMEOUT(watch.playing(), 0, serverTimeoutMs);
     const int afterStorm = watch.created - before;
     QVERIFY2(afterStorm <= 2, qPrintable(QString::number(afterStorm)));
     // A beep made now is heard, on its own.
