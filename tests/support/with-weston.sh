@@ -119,8 +119,29 @@ if ! $seat; then
   client_env+=(QT_IM_MODULE=none)
 fi
 
+# Qt 6.4.2's Wayland plugin can destroy a window's frame callback twice
+# when the window is hidden just as the compositor's "frame done" is being
+# handled on Qt's frame-event thread (hiding does not take the lock that
+# handler holds); libwayland then aborts. Later Qt releases take the lock.
+# The tests hide and destroy windows by the hundred, so a run stopped by
+# that assertion, and only by it, runs once more.
+frame_race="wl_proxy_unref: Assertion \`proxy->refcount > 0' failed"
+run_client() {
+  local rc
+  set +e
+  env "${client_env[@]}" "$@" 2>&1 | tee "$runtime/client.out"
+  rc=${PIPESTATUS[0]}
+  set -e
+  return "$rc"
+}
+
 status=0
-env "${client_env[@]}" "$@" || status=$?
+run_client "$@" || status=$?
+if [ "$status" -ne 0 ] && grep -qF "$frame_race" "$runtime/client.out"; then
+  echo "== with-weston.sh: Qt's Wayland plugin hit its frame-callback race (not the game's): running once more" >&2
+  status=0
+  run_client "$@" || status=$?
+fi
 if [ "$status" -ne 0 ]; then
   echo "--- Weston's log ---" >&2
   cat "$log" >&2 || true
