@@ -8,6 +8,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../packages.sh"
 source "$here/packages.sh"
+source "$here/../qt-build.sh"
 
 cache="${QUORAVE_CACHE:-/var/cache/quorave}"
 qt_version="6.4.2"
@@ -46,57 +47,10 @@ fi
 ensure_packages "${QUORAVE_BUILD_PACKAGES[@]}" "${QUORAVE_WINDOWS_BUILD_PACKAGES[@]}"
 mkdir -p "$cache"
 started=$SECONDS
-
-# Debian's source of Qt, through a source entry of the same archive the
-# machine already uses.
-src_root="$cache/src"
-src="$src_root/qt6-base-$qt_version"
-if [ ! -f "$src/.complete" ]; then
-  sources=/etc/apt/sources.list.d/quorave-qt-source.sources
-  if [ ! -f "$sources" ]; then
-    uri=$(awk '/^URIs:/ && /debian\/?$/ {print $2; exit}' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
-    uri="${uri:-http://deb.debian.org/debian}"
-    printf 'Types: deb-src\nURIs: %s\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' "$uri" > "$sources"
-  fi
-  apt-get update -qq || true
-  fetch="$src_root.fetch.$$"
-  rm -rf "$fetch"; mkdir -p "$fetch"
-  trap 'rm -rf "$fetch"' EXIT
-  # Debian's tree, its patches applied, is qt6-base-<version>+dfsg.
-  if ! (cd "$fetch" && apt-get source -qq qt6-base >/dev/null 2>&1) \
-     || [ ! -f "$fetch/qt6-base-$qt_version+dfsg/CMakeLists.txt" ]; then
-    echo "build-qt.sh: Debian's source of Qt $qt_version (qt6-base) could not be fetched;" >&2
-    echo "  a deb-src entry for bookworm and the archive must be reachable. Nothing was built." >&2
-    exit 1
-  fi
-  mkdir -p "$src_root"
-  rm -rf "$src"
-  mv "$fetch/qt6-base-$qt_version+dfsg" "$src"
-  touch "$src/.complete"
-  rm -rf "$fetch"; trap - EXIT
-fi
+src=$(qt_source_tree) || { echo "build-qt.sh: no Qt source" >&2; exit 1; }
 echo "build-qt.sh: Qt source: $((SECONDS - started)) s" >&2
 started=$SECONDS
-
-# Build beside the cache and move the result into place only when whole. A
-# build that was cut short (same settings, same folder) goes on where it
-# stopped.
-work="$prefix.build"
-staging="$prefix.staging"
-rm -rf "$staging"
-trap 'rm -rf "$staging"' EXIT
-if [ ! -f "$work/build.ninja" ]; then
-  rm -rf "$work"
-  cmake -G Ninja -S "$src" -B "$work" -Wno-dev \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$staging" "${qt_options[@]}" > "$work.configure.log" 2>&1 \
-    || { rm -rf "$work"; echo "build-qt.sh: Qt's configure failed: see $work.configure.log" >&2; exit 1; }
-fi
-cmake --build "$work" --parallel "$(nproc)"
-cmake --install "$work" > /dev/null
+qt_build_into "$src" "$prefix" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${qt_options[@]}" \
+  || { echo "build-qt.sh: Qt for Windows was not built" >&2; exit 1; }
 echo "build-qt.sh: Qt build: $((SECONDS - started)) s" >&2
-touch "$staging/.complete"
-rm -rf "$prefix"
-mv "$staging" "$prefix"
-trap - EXIT
-rm -rf "$work" "$work.configure.log"
 echo "$prefix"

@@ -1,0 +1,65 @@
+# Shared by the scripts that build a Qt of the game's own (for Windows, for
+# the browser): Debian's source of the Qt the Linux game uses, fetched once,
+# and a build that lands in its prefix only when whole.
+# Callers set `cache` (the folder the results are kept in) and `qt_version`,
+# and source packages.sh first.
+
+# Prints the folder of Debian's qt6-base source, fetching it the first time,
+# through a source entry of the archive the machine already uses.
+qt_source_tree() {
+  local src_root="$cache/src"
+  local src="$src_root/qt6-base-$qt_version"
+  if [ ! -f "$src/.complete" ]; then
+    local sources=/etc/apt/sources.list.d/quorave-qt-source.sources
+    if [ ! -f "$sources" ]; then
+      local uri
+      uri=$(awk '/^URIs:/ && /debian\/?$/ {print $2; exit}' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
+      uri="${uri:-http://deb.debian.org/debian}"
+      printf 'Types: deb-src\nURIs: %s\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' "$uri" > "$sources"
+    fi
+    apt-get update -qq >&2 || true
+    local fetch="$src_root.fetch.$$"
+    rm -rf "$fetch"; mkdir -p "$fetch"
+    # Debian's tree, its patches applied, is qt6-base-<version>+dfsg.
+    if ! (cd "$fetch" && apt-get source -qq qt6-base >/dev/null 2>&1) \
+       || [ ! -f "$fetch/qt6-base-$qt_version+dfsg/CMakeLists.txt" ]; then
+      rm -rf "$fetch"
+      echo "Debian's source of Qt $qt_version (qt6-base) could not be fetched;" >&2
+      echo "  a deb-src entry for bookworm and the archive must be reachable. Nothing was built." >&2
+      return 1
+    fi
+    mkdir -p "$src_root"
+    rm -rf "$src"
+    mv "$fetch/qt6-base-$qt_version+dfsg" "$src"
+    touch "$src/.complete"
+    rm -rf "$fetch"
+  fi
+  echo "$src"
+}
+
+# Configures, builds and installs Qt from source folder $1 into prefix $2,
+# with the CMake options that follow. The build goes on beside the prefix,
+# and the prefix appears only when the whole of it is installed; a build
+# that was cut short (same settings, same folder) goes on where it stopped.
+qt_build_into() {
+  local src=$1 prefix=$2
+  shift 2
+  local work="$prefix.build"
+  local staging="$prefix.staging"
+  rm -rf "$staging"
+  if [ ! -f "$work/build.ninja" ]; then
+    rm -rf "$work"
+    if ! cmake -G Ninja -S "$src" -B "$work" -Wno-dev -DCMAKE_INSTALL_PREFIX="$staging" "$@" \
+         > "$work.configure.log" 2>&1; then
+      rm -rf "$work"
+      echo "Qt's configure failed: see $work.configure.log" >&2
+      return 1
+    fi
+  fi
+  cmake --build "$work" --parallel "$(nproc)" >&2 || { rm -rf "$staging"; return 1; }
+  cmake --install "$work" > /dev/null || { rm -rf "$staging"; return 1; }
+  touch "$staging/.complete"
+  rm -rf "$prefix"
+  mv "$staging" "$prefix"
+  rm -rf "$work" "$work.configure.log"
+}
