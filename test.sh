@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs the whole test suite headless: on the
-# offscreen platform, and the window tests once more under a headless Weston.
+# Installs what is missing, checks that every file states its licence, builds
+# with AddressSanitizer and UndefinedBehaviorSanitizer and runs the whole test
+# suite headless: on the offscreen platform, and the window tests once more
+# under a headless Weston.
 # Then the Windows game: cross-built with MinGW-w64 (the first run on a
 # machine builds Qt for Windows, kept under /var/cache/quorave), packed into
 # its installer and zip, and tested under Wine.
@@ -9,6 +10,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 ensure_packages "${QUORAVE_BUILD_PACKAGES[@]}" "${QUORAVE_TEST_PACKAGES[@]}"
+
+# Every file states its licence and copyright (REUSE).
+reuse lint
 
 build=build/sanitize
 if [ ! -f "$build/build.ninja" ]; then

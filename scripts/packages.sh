@@ -45,5 +45,8 @@ QUORAVE_TEST_PACKAGES+=(pulseaudio-utils libglib2.0-bin)
 if ! dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q 'install ok installed'; then
   QUORAVE_TEST_PACKAGES+=(pulseaudio)
 fi
+# The licence check: every file of the tree states its licence and
+# copyright the REUSE way.
+QUORAVE_TEST_PACKAGES+=(reuse)
 # What scripts/package.sh needs besides the build: the package checker.
 QUORAVE_PACKAGING_PACKAGES=(lintian)
