@@ -28,7 +28,7 @@ deb="$(basename "${debs[0]}")"
 cp -- "${debs[0]}" "./$deb"
 
 echo "== lintian $deb"
-lintian --fail-on error --display-info "./$deb"
+lintian --fail-on error --display-info --pedantic "./$deb"
 echo "== control"
 dpkg-deb --info "./$deb"
 echo "== contents"

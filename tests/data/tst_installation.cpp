@@ -2,6 +2,8 @@
 // what a desktop needs to find it: the files, the desktop entry and metadata
 // accepted by their validators, and the icon at every size.
 
+#include <algorithm>
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -133,6 +135,7 @@ private Q_SLOTS:
     void validators();
     void desktopEntryMatchesTheProgram();
     void metainfoMatchesTheProgram();
+    void licenceIsStated();
     void iconPngs_data();
     void iconPngs();
     void scalableIconLooksLikeThePngs_data();
@@ -233,6 +236,41 @@ void TestInstallation::metainfoMatchesTheProgram()
              QStringLiteral(QUORAVE_VERSION));
     QVERIFY(!metainfoText(QStringLiteral("summary"), QStringLiteral("xml:lang"), QStringLiteral("ja")).isEmpty());
     QCOMPARE(metainfoText(QStringLiteral("control")), QStringLiteral("keyboard"));
+}
+
+// GPL-3.0-or-later, where software centres and packagers look: the metadata
+// and the package's machine-readable copyright file, every licence it names
+// spelled out.
+void TestInstallation::licenceIsStated()
+{
+    QCOMPARE(metainfoText(QStringLiteral("project_license")), QStringLiteral("GPL-3.0-or-later"));
+
+    QFile file(staged(QStringLiteral(QUORAVE_DOCDIR "/copyright")));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList paragraphs = QString::fromUtf8(file.readAll()).split(QStringLiteral("\n\n"));
+    QVERIFY(paragraphs.first().startsWith(
+        QStringLiteral("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")));
+    QVERIFY(paragraphs.first().contains(QStringLiteral("\nUpstream-Name: QUORAVE\n")));
+    QStringList used;
+    QStringList spelledOut;
+    for (const QString &paragraph : paragraphs) {
+        const QStringList lines = paragraph.split(QLatin1Char('\n'));
+        const auto licence = std::find_if(lines.begin(), lines.end(),
+                                          [](const QString &line) { return line.startsWith(QStringLiteral("License: ")); });
+        if (licence == lines.end())
+            continue;
+        const QString name = licence->mid(9);
+        if (lines.first().startsWith(QStringLiteral("Files: "))) {
+            used.append(name);
+            if (lines.first() == QStringLiteral("Files: *"))
+                QCOMPARE(name, QStringLiteral("GPL-3.0-or-later"));
+        } else if (lines.first() == *licence) {
+            spelledOut.append(name);
+        }
+    }
+    QVERIFY(used.contains(QStringLiteral("GPL-3.0-or-later")));
+    for (const QString &name : used)
+        QVERIFY2(spelledOut.contains(name), qPrintable(name));
 }
 
 void TestInstallation::iconPngs_data()
