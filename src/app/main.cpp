@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/ConsoleOutput.h"
 #include "app/GameIdentity.h"
 #include "app/Navigator.h"
 #include "catalogue/RandomSource.h"
@@ -14,7 +15,25 @@
 
 int main(int argc, char *argv[])
 {
+    // Help and the version need no window system: they are answered before
+    // Qt looks for one.
+    QStringList rawArguments;
+    for (int i = 0; i < argc; ++i)
+        rawArguments.append(QString::fromLocal8Bit(argv[i]));
+    if (const auto request = quorave::readCommandLine(rawArguments);
+        request.action == quorave::CommandLineRequest::Action::ShowHelp
+        || request.action == quorave::CommandLineRequest::Action::ShowVersion) {
+        quorave::reachCallersConsole();
+        return quorave::answerCommandLine(request);
+    }
+
     QApplication app(argc, argv);
+    // What Qt left of the arguments is the game's.
+    const auto request = quorave::readCommandLine(QCoreApplication::arguments());
+    if (request.action != quorave::CommandLineRequest::Action::Play) {
+        quorave::reachCallersConsole();
+        return quorave::answerCommandLine(request);
+    }
     quorave::identifyGame();
     // The windows decide when the program ends: closing the main window, or
     // the course window before there is a main window.
@@ -25,7 +44,7 @@ int main(int argc, char *argv[])
     // Beeps play the desktop's bell through the sound server, or ring the
     // window system's bell while no server takes them; --mute silences both.
     quorave::SystemBeeper systemBeeper;
-    quorave::SoundBeeper beeper(systemBeeper, quorave::soundModeFromArguments(QCoreApplication::arguments()));
+    quorave::SoundBeeper beeper(systemBeeper, request.soundMode);
     quorave::TimeOfDayRandom random;
     quorave::SpellingStore spellings;
     quorave::Navigator navigator(beeper, random, spellings);

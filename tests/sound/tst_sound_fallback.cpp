@@ -4,7 +4,6 @@
 // no server is started, and the game keeps looking for one. --mute rings
 // nothing and looks for nothing.
 
-#include "app/CommandLine.h"
 #include "sound/ServerConnection.h"
 #include "sound/SoundBeeper.h"
 #include "support/GameWindowFixture.h"
@@ -60,8 +59,6 @@ private Q_SLOTS:
     void socketThatHangsUp_data();
     void socketThatHangsUp();
     void mutedRingsNothingAndLooksForNothing();
-    void muteOption_data();
-    void muteOption();
 
 private:
     QTemporaryDir m_dir;
@@ -208,25 +205,6 @@ void TestSoundFallback::mutedRingsNothingAndLooksForNothing()
     QCOMPARE(socket.callers, 0);
     QCOMPARE(fallback.count, 0);
     QVERIFY(!sound.playsThroughServer());
-}
-
-void TestSoundFallback::muteOption_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("muted");
-    QTest::newRow("no options") << QStringList{"quorave"} << false;
-    QTest::newRow("--mute") << QStringList{"quorave", "--mute"} << true;
-    QTest::newRow("among others") << QStringList{"quorave", "extra", "--mute", "-x"} << true;
-    QTest::newRow("one dash") << QStringList{"quorave", "-mute"} << false;
-    QTest::newRow("the program's own name") << QStringList{"--mute"} << false;
-    QTest::newRow("others only") << QStringList{"quorave", "--unknown", "file"} << false;
-}
-
-void TestSoundFallback::muteOption()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(bool, muted);
-    QCOMPARE(soundModeFromArguments(arguments) == SoundBeeper::Mode::Muted, muted);
 }
 
 QTEST_MAIN(TestSoundFallback)

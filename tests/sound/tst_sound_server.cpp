@@ -202,7 +202,7 @@ void TestSoundServerBeeps::eachBeepIsHeard()
 // --mute: no sound, and no window-system bell either; the game is the same.
 void TestSoundServerBeeps::muteMakesNoSound()
 {
-    SoundGame s(soundModeFromArguments({QStringLiteral("quorave"), QStringLiteral("--mute")}));
+    SoundGame s(readCommandLine({QStringLiteral("quorave"), QStringLiteral("--mute")}).soundMode);
     MonitorRecording recording;
     QVERIFY(recording.waitUntilRecording());
     for (Action action : {Action::WrongAnswer, Action::WrongKey, Action::PunctuationKey})
