@@ -5,6 +5,7 @@
 # Debian's MinGW-w64, and packs the game with what it needs, stripped, into
 #   build/windows-dist/quorave-<version>-win64-setup.exe   (the installer)
 #   build/windows-dist/quorave-<version>-win64.zip         (the same files, portable)
+#   build/windows-dist/quorave-<version>-source.tar.xz     (the game's source, from git)
 # Each output is written under a temporary name and moved into place whole.
 # Usage: scripts/windows/build.sh
 set -euo pipefail
@@ -59,7 +60,9 @@ cmake --build "$build" --target quorave
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 year=$(sed -n 's/^set(QUORAVE_RELEASE_DATE "\([0-9]*\)-.*/\1/p' CMakeLists.txt)
+homepage=$(sed -n 's/^set(QUORAVE_HOMEPAGE "\(https:[^"]*\)")$/\1/p' CMakeLists.txt)
 [ -n "$version" ] && [ -n "$year" ] || { echo "build.sh: no version in $build/CMakeCache.txt" >&2; exit 1; }
+[ -n "$homepage" ] || { echo "build.sh: no QUORAVE_HOMEPAGE in CMakeLists.txt" >&2; exit 1; }
 name="quorave-$version-win64"
 dist=build/windows-dist
 mkdir -p "$dist"
@@ -108,7 +111,7 @@ source_version() { dpkg-query -W -f='${source:Version}' "$1"; }
 docs=/usr/share/doc
 qt_debian_version=$(dpkg-parsechangelog -S Version -l "$(dirname "$qt")/src/qt6-base-6.4.2/debian/changelog" 2>/dev/null \
                     || source_version libqt6core6)
-sed -e "s/@VERSION@/$version/g" -e "s/@YEAR@/$year/g" \
+sed -e "s/@VERSION@/$version/g" -e "s/@YEAR@/$year/g" -e "s|@HOMEPAGE@|$homepage|g" \
     -e "s/@QT_VERSION@/$(sed -n 's/^Version: //p' "$qt/lib/pkgconfig/Qt6Core.pc" 2>/dev/null || echo 6.4.2)/g" \
     -e "s/@QT_DEBIAN_VERSION@/$qt_debian_version/g" \
     -e "s/@GCC_VERSION@/$($mingw-g++-posix -dumpfullversion)/g" \
@@ -135,12 +138,13 @@ grep -q 'SIL OPEN FONT LICENSE Version 1.1' "$files/licences/fonts-liberation2-c
 # Windows line ends, so that every editor shows the lines.
 sed -i 's/\r*$/\r/' "$files"/licences/*.txt
 
-# The installer's licence page: all of them, the README first.
+# The installer's licence page: the game's notice and its own licence first,
+# then those of what it carries.
 page="$stage/licence-page.txt"
 {
   printf '\xef\xbb\xbf'
   cat "$files/licences/README.txt"
-  for text in Qt-copyright LGPL-3 GPL-3 gcc-mingw-w64-copyright mingw-w64-copyright \
+  for text in GPL-3 Qt-copyright LGPL-3 gcc-mingw-w64-copyright mingw-w64-copyright \
               fonts-ipafont-copyright fonts-liberation2-copyright; do
     printf '\r\n======== %s.txt ========\r\n\r\n' "$text"
     cat "$files/licences/$text.txt"
@@ -187,15 +191,32 @@ made+=("$zip.part")
 rm -f "$zip.part"
 (cd "$stage" && zip -q -r -X -9 "$root/$zip.part" "$name")
 
+# The game's complete source, to publish beside the installer: the commit the
+# game was built from, as git holds it.
+step "source archive"
+source_archive="$dist/quorave-$version-source.tar.xz"
+made+=("$source_archive.part")
+if git rev-parse --is-inside-work-tree > /dev/null 2>&1; then
+  git archive --format=tar --prefix="quorave-$version/" HEAD | xz -9 -T1 > "$source_archive.part"
+  if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
+    echo "build.sh: warning: changes not yet committed are not in $source_archive (it holds $(git rev-parse --short HEAD))" >&2
+  fi
+else
+  echo "build.sh: not a git work tree: no source archive is written (the tree built from is the source)" >&2
+  rm -f "$source_archive.part"
+fi
+
 step "outputs"
 rm -rf "${dist:?}/$name"
 mv "$files" "$dist/$name"
 mv -f "$setup.part" "$setup"
 mv -f "$zip.part" "$zip"
+[ ! -f "$source_archive.part" ] || mv -f "$source_archive.part" "$source_archive"
 made=()
 (cd "$dist/$name" && find . -type f -printf '%s\t%P\n' | sort -t$'\t' -k2)
 echo "== staged: $dist/$name ($size_kb KiB)"
 echo "== installer: $setup ($(stat -c %s "$setup") bytes)"
 echo "== portable: $zip ($(stat -c %s "$zip") bytes)"
+[ ! -f "$source_archive" ] || echo "== source: $source_archive ($(stat -c %s "$source_archive") bytes)"
 step ""
 echo "== build.sh: all: $SECONDS s"

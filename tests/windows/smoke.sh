@@ -4,7 +4,9 @@
 # manager:
 #   1. the installer, silent (/S), installs for the current user: files,
 #      Start-menu shortcut, the installed-apps entry;
-#   2. the game, started from where the shortcut points, with the windows
+#   2. the legal notices: the licences' README, the version resource,
+#      quorave.exe --version, and a wrong option refused;
+#   3. the game, started from where the shortcut points, with the windows
 #      platform and only its own DLLs: the course window, 決　　定, the main
 #      window; a whole game of six sentences typed with xdotool: the course
 #      c targets, composed from the game's own tables with the default
@@ -12,9 +14,9 @@
 #      solved and the stopwatch stops; a held A lights its cap; the settings
 #      window; Alt+F4, the window manager's close, ends the game. A
 #      screenshot of each window is kept;
-#   3. the uninstaller, run as Windows runs it (QuietUninstallString),
+#   4. the uninstaller, run as Windows runs it (QuietUninstallString),
 #      leaves nothing behind: files, shortcut, registry;
-#   4. the same install and uninstall for all users (/S /AllUsers).
+#   5. the same install and uninstall for all users (/S /AllUsers).
 # Each step prints its time. Usage: tests/windows/smoke.sh DIST_DIR WORK_DIR
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -84,7 +86,8 @@ check_installed() {
   [ "$(unix_path "$location")" = "$folder" ] || fail "$hive InstallLocation is '$location', not $folder"
   for file in quorave.exe uninstall.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
               libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
-              fonts/ipagp.ttf fonts/LiberationSans-Regular.ttf fonts/LiberationSans-Bold.ttf licences/README.txt; do
+              fonts/ipagp.ttf fonts/LiberationSans-Regular.ttf fonts/LiberationSans-Bold.ttf \
+              licences/README.txt licences/GPL-3.txt; do
     [ -f "$folder/$file" ] || fail "not installed: $folder/$file"
   done
   [ -f "$menu/QUORAVE.lnk" ] || fail "no Start-menu shortcut in $menu"
@@ -195,6 +198,22 @@ wine "$setup" /S
 wineserver -w
 folder="$drive/users/$user/AppData/Local/Programs/QUORAVE"
 check_installed HKCU "$folder" "$drive/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+
+step "legal notices"
+# The game's licence, where a player looks: the licences' README, the
+# version resource, and the command line (printed although the game is a
+# windowed program). A wrong option is refused with status 2.
+head -n 12 "$folder/licences/README.txt" | grep -q 'GPL-3.0-or-later' || fail "the licences' README does not start with the game's licence"
+strings -e l "$folder/quorave.exe" | grep -q '^Copyright [0-9]* The QUORAVE developers\. Licence: GPL-3\.0-or-later$' \
+  || fail "the version resource's LegalCopyright does not name the licence"
+notice=$(wine "$folder/quorave.exe" --version | tr -d '\r')
+grep -q '^License GPL-3.0-or-later' <<< "$notice" && grep -q 'NO WARRANTY' <<< "$notice" \
+  || fail "quorave.exe --version printed: $notice"
+status=0
+wine "$folder/quorave.exe" --bogus > /dev/null 2> "$work/refusal.txt" || status=$?
+[ "$status" = 2 ] && grep -q "unknown option '--bogus'" "$work/refusal.txt" \
+  || fail "quorave.exe --bogus ended with $status: $(cat "$work/refusal.txt")"
+echo "$(head -n 1 <<< "$notice"); $(sed -n 3p <<< "$notice")"
 
 step "course window"
 # Only what the installer put there: no Qt of the build machine.
