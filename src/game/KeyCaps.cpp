@@ -134,6 +134,8 @@ ScanCodeTable nativeScanCodes()
     return windowsScanCodes();
 #elif defined(Q_OS_LINUX)
     return x11ScanCodes();
+#elif defined(Q_OS_WASM)
+    return webScanCodes();
 #else
     return {};
 #endif

@@ -22,6 +22,9 @@ ScanCodeTable x11ScanCodes();
 // Windows: the set-1 scan code, plus 0x100 for an extended (E0) key, as Qt
 // passes the key message's bits 16 to 24.
 ScanCodeTable windowsScanCodes();
+// A web page: the key's place in the table of KeyboardEvent.code values
+// (WebKeys.h), counted from 1.
+ScanCodeTable webScanCodes();
 
 // The codes of the window system the game is built for; empty where they
 // are not known, and keys are told by their Qt key alone.
