@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Builds Qt for WebAssembly from Debian's own source of the Qt the Linux game
+# uses, with Debian's emscripten and Debian's moc, rcc and uic, once: the
+# result is kept under /var/cache/quorave (QUORAVE_CACHE), keyed by Qt's
+# version, this build's settings and the patches below, and later calls only
+# print where it is. Static and single-threaded, as Qt 6.4 builds for the
+# browser, with only what the game and its tests use.
+# Usage: scripts/web/build-qt.sh [--prefix]    (prints the Qt prefix on its last line)
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../packages.sh"
+source "$here/packages.sh"
+source "$here/../qt-build.sh"
+source "$here/emscripten-env.sh"
+
+cache="${QUORAVE_CACHE:-/var/cache/quorave}"
+qt_version="6.4.2"
+toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+
+# Small changes to Qt's own source, applied in order to a copy of it.
+patches=("$here"/qt-patches/*.patch)
+
+# Small first: every feature the game and its tests do not use is left out,
+# and the code is optimised for size.
+qt_options=(
+  -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten -DBUILD_SHARED_LIBS=OFF
+  -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DFEATURE_testlib=ON
+  -DFEATURE_thread=OFF
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_freetype=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_png=OFF
+  -DFEATURE_system_doubleconversion=OFF -DFEATURE_zstd=OFF
+  # Core and Gui
+  -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF -DFEATURE_timezone=OFF
+  -DFEATURE_hijricalendar=OFF -DFEATURE_jalalicalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
+  -DFEATURE_mimetype_database=OFF
+  -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF
+  -DFEATURE_textmarkdownwriter=OFF -DFEATURE_movie=OFF -DFEATURE_gif=OFF -DFEATURE_jpeg=OFF
+  -DFEATURE_ico=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
+  -DFEATURE_systemtrayicon=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_tabletevent=OFF
+  -DFEATURE_vulkan=OFF
+  # Widgets: labels, buttons, one line edit and Fusion are all the game shows.
+  -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_colordialog=OFF
+  -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_fontcombobox=OFF
+  -DFEATURE_inputdialog=OFF -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF
+  -DFEATURE_wizard=OFF -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF -DFEATURE_toolbox=OFF
+  -DFEATURE_undoview=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF
+  -DFEATURE_commandlinkbutton=OFF -DFEATURE_splashscreen=OFF -DFEATURE_graphicsview=OFF
+  -DFEATURE_columnview=OFF -DFEATURE_datawidgetmapper=OFF -DFEATURE_textbrowser=OFF
+  -DFEATURE_syntaxhighlighter=OFF -DFEATURE_treewidget=OFF -DFEATURE_tablewidget=OFF
+  -DFEATURE_fscompleter=OFF -DFEATURE_style_stylesheet=OFF
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+)
+key=$( { printf '%s\n' "${qt_options[@]}"; cat "${patches[@]}"; emcc --version | head -1; } | sha256sum | cut -c1-12)
+prefix="$cache/qt-$qt_version-wasm-$key"
+
+# --prefix: only say where this Qt is (or will be), building nothing.
+if [ "${1:-}" = "--prefix" ]; then
+  echo "$prefix"
+  exit 0
+fi
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+ensure_packages "${QUORAVE_BUILD_PACKAGES[@]}" "${QUORAVE_WEB_BUILD_PACKAGES[@]}"
+mkdir -p "$cache"
+started=$SECONDS
+src=$(qt_source_tree) || { echo "build-qt.sh: no Qt source" >&2; exit 1; }
+echo "build-qt.sh: Qt source: $((SECONDS - started)) s" >&2
+
+# The patched copy shares the untouched files with Debian's tree: patch
+# writes each file it changes anew.
+patched="$cache/src/qt6-base-$qt_version-wasm-$key"
+if [ ! -f "$patched/.complete" ]; then
+  rm -rf "$patched" "$patched.part"
+  cp -al "$src" "$patched.part"
+  for p in "${patches[@]}"; do
+    patch -s -p1 -d "$patched.part" < "$p" || { rm -rf "$patched.part"; echo "build-qt.sh: $p does not apply" >&2; exit 1; }
+  done
+  mv "$patched.part" "$patched"
+  touch "$patched/.complete"
+fi
+
+started=$SECONDS
+emscripten_env
+qt_build_into "$patched" "$prefix" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${qt_options[@]}" \
+  || { echo "build-qt.sh: Qt for WebAssembly was not built" >&2; exit 1; }
+echo "build-qt.sh: Qt build: $((SECONDS - started)) s" >&2
+echo "$prefix"
