@@ -46,7 +46,8 @@ if ! dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q 'install 
   QUORAVE_TEST_PACKAGES+=(pulseaudio)
 fi
 # The licence check: every file of the tree states its licence and
-# copyright the REUSE way.
-QUORAVE_TEST_PACKAGES+=(reuse)
+# copyright the REUSE way. Debian's fonttools cuts the web page's fonts down
+# to the game's characters, which the font tests check.
+QUORAVE_TEST_PACKAGES+=(reuse python3-fonttools)
 # What scripts/package.sh needs besides the build: the package checker.
 QUORAVE_PACKAGING_PACKAGES=(lintian)

@@ -27,6 +27,13 @@ void loadFonts(const QString &folder, const QStringList &files)
         QFontDatabase::addApplicationFont(folder + QLatin1Char('/') + file);
 }
 
+// The family a font file holds; empty where it did not load.
+QString loadFamily(const QString &folder, const QString &file)
+{
+    const int id = QFontDatabase::addApplicationFont(folder + QLatin1Char('/') + file);
+    return QFontDatabase::applicationFontFamilies(id).value(0);
+}
+
 } // namespace
 
 QStringList useInstalledFacesOrFontsIn(const QString &folder)
@@ -53,6 +60,19 @@ QStringList useInstalledFacesOrFontsIn(const QString &folder)
     use(fonts::gothicE, gothicE, pGothic.isEmpty() ? bundledfonts::gothic : pGothic);
     use(fonts::arial, arial, bundledfonts::sans);
     return missing;
+}
+
+void usePageFonts(const QString &folder)
+{
+    const QString gothic = loadFamily(folder, QStringLiteral("quorave-gothic.ttf"));
+    const QString sans = loadFamily(folder, QStringLiteral("quorave-sans.ttf"));
+    loadFamily(folder, QStringLiteral("quorave-sans-bold.ttf"));
+    if (!gothic.isEmpty()) {
+        QFont::insertSubstitution(fonts::pGothic, gothic);
+        QFont::insertSubstitution(fonts::gothicE, gothic);
+    }
+    if (!sans.isEmpty())
+        QFont::insertSubstitution(fonts::arial, sans);
 }
 
 } // namespace quorave

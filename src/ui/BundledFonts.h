@@ -21,4 +21,11 @@ inline const QString sans = QStringLiteral("Liberation Sans");
 // where that one is installed. Returns the faces that were missing.
 QStringList useInstalledFacesOrFontsIn(const QString &folder);
 
+// The web page's fonts in `folder`: the free fonts above cut down to the
+// characters the game shows and renamed, as their licences ask of a changed
+// font (quorave-gothic.ttf, quorave-sans.ttf, quorave-sans-bold.ttf). Loads
+// them for this run; whatever families the files hold stand in for the
+// faces the windows ask for, so the original fonts may take their places.
+void usePageFonts(const QString &folder);
+
 } // namespace quorave

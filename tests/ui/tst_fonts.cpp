@@ -74,7 +74,16 @@ void checkGlyphs(const QFont &font, const QString &text)
 
 void TestFonts::initTestCase()
 {
-    installFontSubstitutes();
+    // Once more with the web page's fonts, cut down to the game's
+    // characters: the same texts must find every glyph in them.
+    if (qEnvironmentVariableIsSet("QUORAVE_PAGE_FONTS")) {
+        usePageFonts(qEnvironmentVariable("QUORAVE_PAGE_FONTS"));
+        QCOMPARE(QFontInfo(QFont(fonts::pGothic)).family(), QStringLiteral("QUORAVE Gothic"));
+        QCOMPARE(QFontInfo(QFont(fonts::gothicE)).family(), QStringLiteral("QUORAVE Gothic"));
+        QCOMPARE(QFontInfo(QFont(fonts::arial)).family(), QStringLiteral("QUORAVE Sans"));
+    } else {
+        installFontSubstitutes();
+    }
 }
 
 void TestFonts::windowTexts_data()
@@ -100,6 +109,10 @@ void TestFonts::windowTexts_data()
     f.startGame();
     f.ticks(611);
     addWidgetTexts(&f.form(), QStringLiteral("main window, playing"));
+    QString ascii;
+    for (char c = 0x20; c < 0x7F; ++c)
+        ascii += QLatin1Char(c);
+    QTest::newRow("main window Text1, whatever is typed") << f.answer()->font() << ascii;
 }
 
 void TestFonts::windowTexts()
@@ -119,6 +132,11 @@ void TestFonts::sentences_data()
         const CourseTable *table = courseTable(course);
         QVERIFY(table);
         const QFont font = namedFont(fonts::pGothic, table->displayPointSize, true);
+        // Answers are typed in printable ASCII, whatever the target.
+        QString ascii;
+        for (char c = 0x20; c < 0x7F; ++c)
+            ascii += QLatin1Char(c);
+        QTest::addRow("course %d: what the player types", int(course)) << font << ascii;
         for (int slot = 0; slot < table->slotCount(); ++slot) {
             const Sentence &sentence = table->slots[size_t(slot)];
             if (!sentence.isEmpty())
@@ -167,6 +185,8 @@ void TestFonts::pictureWords()
 // none of the faces is installed by name, all of them.
 void TestFonts::bundledFontsStandIn()
 {
+    if (qEnvironmentVariableIsSet("QUORAVE_PAGE_FONTS"))
+        QSKIP("the page's fonts are loaded instead");
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/fonts");
     const QStringList missing = useInstalledFacesOrFontsIn(folder);
 #ifndef Q_OS_WIN
