@@ -2,6 +2,7 @@
 #include "app/ConsoleOutput.h"
 #include "app/GameIdentity.h"
 #include "app/Navigator.h"
+#include "app/Platform.h"
 #include "catalogue/RandomSource.h"
 #include "catalogue/SpellingStore.h"
 #include "courses/CourseWindow.h"
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
         return quorave::answerCommandLine(request);
     }
     quorave::identifyGame();
+    quorave::startPlatform();
     // The windows decide when the program ends: closing the main window, or
     // the course window before there is a main window.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -48,7 +50,7 @@ int main(int argc, char *argv[])
     quorave::TimeOfDayRandom random;
     quorave::SpellingStore spellings;
     quorave::Navigator navigator(beeper, random, spellings);
-    QObject::connect(&navigator, &quorave::Navigator::programEnded, &app, &QCoreApplication::quit,
+    QObject::connect(&navigator, &quorave::Navigator::programEnded, &app, &quorave::endProgram,
                      Qt::QueuedConnection);
     navigator.start();
     // The sound server is reached once the first window is on screen.

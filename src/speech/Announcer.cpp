@@ -24,7 +24,7 @@ Announcer::Announcer(QWidget *window)
 
 void Announcer::announce(const QString &words)
 {
-    if (!QAccessible::isActive())
+    if (!screenReaderMayListen())
         return;
     m_pending = words;
     if (m_queued)

@@ -3,6 +3,7 @@
 #include "courses/CourseWindow.h"
 #include "settings/SettingsWindow.h"
 #include "speech/Readings.h"
+#include "speech/ScreenReaderNotice.h"
 #include "speech/Words.h"
 #include "ui/PictureBox.h"
 
@@ -54,10 +55,11 @@ CourseSpeech::CourseSpeech(CourseWindow &window)
     m_readings.set(&window, Reading{.children = QList<QObject *>{group, picture, named(&window, "Command5"),
                                                              named(&window, "Frame1")}});
 
-    connect(&window, &CourseWindow::courseChosen, this, [buttons, picture] {
+    connect(&window, &CourseWindow::courseChosen, this, [buttons, picture](Course course) {
         for (QObject *button : buttons)
             checkedChanged(button);
         nameChanged(picture);
+        noticeChoice(words::chosen(courseName(course)));
     });
 }
 
@@ -87,6 +89,7 @@ SettingsSpeech::SettingsSpeech(SettingsWindow &window)
                 continue;
             for (QLabel *choice : row.choices)
                 checkedChanged(choice);
+            noticeChoice(words::chosen(row.kana + u' ' + chosen->text()));
         }
     });
 }

@@ -11,6 +11,17 @@ namespace quorave {
 // does, and this does nothing there. Windows' UI Automation bridge in Qt
 // does not; a value change carrying the words is what it raises as a UI
 // Automation notification, which Narrator and NVDA speak.
+// A web page has no bridge at all: its live region says the words.
 void noticeAnnouncement(QObject *announcer, const QString &words);
+
+// Whether there may be a screen reader to tell anything: while one listens
+// through Qt's bridge; in a web page always, as a page cannot tell.
+bool screenReaderMayListen();
+
+// Tells the screen reader of a choice made (a course, a spelling), where
+// the platform's bridge passes no change of a radio button on: Linux's and
+// Windows' do, and this does nothing there; a web page's live region says
+// the words.
+void noticeChoice(const QString &words);
 
 } // namespace quorave

@@ -1,10 +1,22 @@
 #include "speech/ScreenReaderNotice.h"
 
+#include <QAccessible>
+
 namespace quorave {
 
 void noticeAnnouncement(QObject *, const QString &)
 {
     // Orca speaks a notification as it is shown: nothing more to say.
+}
+
+bool screenReaderMayListen()
+{
+    return QAccessible::isActive();
+}
+
+void noticeChoice(const QString &)
+{
+    // The bridge speaks the radio buttons' changes.
 }
 
 } // namespace quorave

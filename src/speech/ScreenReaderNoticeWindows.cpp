@@ -13,4 +13,14 @@ void noticeAnnouncement(QObject *announcer, const QString &words)
     QAccessible::updateAccessibility(&event);
 }
 
+bool screenReaderMayListen()
+{
+    return QAccessible::isActive();
+}
+
+void noticeChoice(const QString &)
+{
+    // The bridge speaks the radio buttons' changes.
+}
+
 } // namespace quorave

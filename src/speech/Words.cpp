@@ -22,6 +22,11 @@ QString gameOver(const QString &finalTime, const QString &score, const QString &
     return QStringLiteral("ゲーム終了") + stop + finalTime + stop + score + stop + againHint;
 }
 
+QString chosen(const QString &name)
+{
+    return name + QStringLiteral(" 選択");
+}
+
 QString time(const std::array<QString, 6> &digits)
 {
     return digits[0] + digits[1] + u'分' + digits[2] + digits[3] + u'秒' + digits[4] + digits[5];

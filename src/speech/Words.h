@@ -15,6 +15,9 @@ QString wrongAnswer(const QString &romaji);
 // "ゲーム終了。Final check 00分12秒05。SCORE：350。ｽﾍﾟｰｽｷｰでもう一度".
 QString gameOver(const QString &finalTime, const QString &score, const QString &againHint);
 
+// "ランクS 選択": a course or a spelling chosen, by its name.
+QString chosen(const QString &name);
+
 // "00分12秒05": six digits of the stopwatch or a split-time row, read as a
 // time: minutes, seconds, then the two small digits as they are shown.
 QString time(const std::array<QString, 6> &digits);
