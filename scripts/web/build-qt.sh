@@ -20,37 +20,16 @@ toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 # Small changes to Qt's own source, applied in order to a copy of it.
 patches=("$here"/qt-patches/*.patch)
 
-# Small first: every feature the game and its tests do not use is left out,
-# and the code is optimised for size.
+# Small first: every feature the game and its tests do not use is left out
+# (qt-build.sh), and the code is optimised for size.
 qt_options=(
   -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten -DBUILD_SHARED_LIBS=OFF
   -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DFEATURE_testlib=ON
-  -DFEATURE_thread=OFF
-  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
-  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+  -DFEATURE_thread=OFF "${qt_unused_features[@]}"
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_freetype=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_png=OFF
-  -DFEATURE_system_doubleconversion=OFF -DFEATURE_zstd=OFF
-  # Core and Gui
-  -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF -DFEATURE_timezone=OFF
-  -DFEATURE_hijricalendar=OFF -DFEATURE_jalalicalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
-  -DFEATURE_mimetype_database=OFF
-  -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF
-  -DFEATURE_textmarkdownwriter=OFF -DFEATURE_movie=OFF -DFEATURE_gif=OFF -DFEATURE_jpeg=OFF
-  -DFEATURE_ico=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
-  -DFEATURE_systemtrayicon=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_tabletevent=OFF
-  -DFEATURE_vulkan=OFF
-  # Widgets: labels, buttons, one line edit and Fusion are all the game shows.
-  -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_colordialog=OFF
-  -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_fontcombobox=OFF
-  -DFEATURE_inputdialog=OFF -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF
-  -DFEATURE_wizard=OFF -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF -DFEATURE_toolbox=OFF
-  -DFEATURE_undoview=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF
-  -DFEATURE_commandlinkbutton=OFF -DFEATURE_splashscreen=OFF -DFEATURE_graphicsview=OFF
-  -DFEATURE_columnview=OFF -DFEATURE_datawidgetmapper=OFF -DFEATURE_textbrowser=OFF
-  -DFEATURE_syntaxhighlighter=OFF -DFEATURE_treewidget=OFF -DFEATURE_tablewidget=OFF
-  -DFEATURE_fscompleter=OFF -DFEATURE_style_stylesheet=OFF
+  -DFEATURE_system_doubleconversion=OFF
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 )
 key=$( { printf '%s\n' "${qt_options[@]}"; cat "${patches[@]}"; emcc --version | head -1; } | sha256sum | cut -c1-12)
@@ -90,4 +69,8 @@ emscripten_env
 qt_build_into "$patched" "$prefix" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${qt_options[@]}" \
   || { echo "build-qt.sh: Qt for WebAssembly was not built" >&2; exit 1; }
 echo "build-qt.sh: Qt build: $((SECONDS - started)) s" >&2
+# Qts of earlier settings or patches are no longer used.
+for old in "$cache"/qt-"$qt_version"-wasm-* "$cache"/src/qt6-base-"$qt_version"-wasm-*; do
+  case "$old" in "$prefix" | "$patched") ;; *) rm -rf "$old" ;; esac
+done
 echo "$prefix"

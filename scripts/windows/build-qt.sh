@@ -14,21 +14,18 @@ cache="${QUORAVE_CACHE:-/var/cache/quorave}"
 qt_version="6.4.2"
 toolchain="$here/mingw64-toolchain.cmake"
 
-# Only what the game and its tests use: Core, Gui, Widgets, Test, the
-# windows and offscreen platforms. No native style: the game draws with
-# Fusion, built into Widgets. Direct2D stays: 6.4.2's windows platform does
-# not link without it while DirectWrite is on.
+# Only what the game and its tests use (qt-build.sh): Core, Gui, Widgets,
+# Test, the windows and offscreen platforms. No native style: the game draws
+# with Fusion, built into Widgets. Direct2D stays: 6.4.2's windows platform
+# does not link without it while DirectWrite is on.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
-  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
-  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
-  -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF
-  -DFEATURE_tabletevent=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF
-  -DFEATURE_xml=OFF -DFEATURE_testlib=ON -DFEATURE_style_windowsvista=OFF
-  -DFEATURE_gif=OFF -DFEATURE_jpeg=OFF -DFEATURE_ico=OFF
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF "${qt_unused_features[@]}"
+  -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF
+  -DFEATURE_testlib=ON -DFEATURE_style_windowsvista=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_freetype=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_png=OFF
-  -DFEATURE_system_doubleconversion=OFF -DFEATURE_zstd=OFF
+  -DFEATURE_system_doubleconversion=OFF
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 )
 key=$( { printf '%s\n' "${qt_options[@]}"; cat "$toolchain"; } | sha256sum | cut -c1-12)
