@@ -29,11 +29,14 @@ PageWindows::PageWindows(QObject *parent)
 
 bool PageWindows::eventFilter(QObject *watched, QEvent *event)
 {
-    // A window shown for the first time that nothing has moved.
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto *window = static_cast<QWidget *>(watched);
-        if (window->isWindow() && !window->testAttribute(Qt::WA_Moved))
-            centre(window);
+        if (window->isWindow()) {
+            // Centred where nothing has placed it yet.
+            if (!window->testAttribute(Qt::WA_Moved))
+                centre(window);
+            window->activateWindow();
+        }
     }
     return false;
 }

@@ -1,12 +1,20 @@
 #include "ui/BundledFonts.h"
 #include "ui/Fonts.h"
 
+#include <QGuiApplication>
+
 namespace quorave {
 
 void installFontSubstitutes()
 {
     // The page writes its fonts here before the game starts (page.js).
     usePageFonts(QStringLiteral("/fonts"));
+    // Hinted lightly, as a Linux desktop's fontconfig has it (hintslight),
+    // so that text is drawn to the same pixels: Qt's default for a page is
+    // full hinting.
+    QFont font = QGuiApplication::font();
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    QGuiApplication::setFont(font);
 }
 
 } // namespace quorave

@@ -61,6 +61,18 @@ void takeKey(val event)
 
 void listenToBrowserKeys()
 {
+    // Qt makes its canvases editable, for the clipboard's events; but an
+    // input method composes in editable elements, and would turn romaji
+    // into kana before the game saw a key. The canvases are plain elements
+    // again (Chromium delivers the clipboard's events to the document all
+    // the same).
+    const val canvases = val::module_property("qtContainerElements");
+    if (!canvases.isUndefined()) {
+        const int count = canvases["length"].as<int>();
+        for (int i = 0; i < count; ++i)
+            canvases[i].set("contentEditable", std::string("false"));
+    }
+
     // In the capture phase of the page itself: before the canvas's own
     // listeners, whichever element has the focus.
     val window = val::global("window");

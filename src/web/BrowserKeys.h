@@ -11,7 +11,9 @@ namespace quorave {
 // F11 and F12. Keys with Control, Alt or Meta held are left to Qt's listener
 // and the browser: shortcuts and the clipboard work as they do elsewhere.
 // Keys typed into the page's own controls (the button that starts the game
-// again) are left alone. Call once, after the application object is made.
+// again) are left alone. Qt's canvases are made plain elements, not
+// editable ones, so that an input method left on composes nothing there.
+// Call once, after the application object is made.
 void listenToBrowserKeys();
 
 } // namespace quorave
