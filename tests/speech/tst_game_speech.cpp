@@ -1,5 +1,6 @@
 #include "speech/Announcer.h"
 #include "speech/GameSpeech.h"
+#include "speech/ScreenReaderNotice.h"
 #include "support/GameWindowFixture.h"
 #include "support/KeySteps.h"
 #include "support/NativeScanCodes.h"
@@ -298,6 +299,8 @@ void TestGameSpeech::mainWindowReadsInOrder()
 
 void TestGameSpeech::nothingSaidWithoutAScreenReader()
 {
+    if (screenReaderMayListen())
+        QSKIP("a web page cannot tell whether a screen reader listens: its live region takes every announcement");
     GameWindowFixture f;
     GameSpeech speech(f.form(), f.game());
     auto *announcer = f.form().findChild<Announcer *>();

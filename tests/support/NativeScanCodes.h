@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/WebKeys.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -46,6 +48,43 @@ inline constexpr quint32 keypadEnter = 0x11C;
 // F1 .. F12.
 inline constexpr std::array<quint32, 12> functionKeys = {0x3B, 0x3C, 0x3D, 0x3E, 0x3F, 0x40,
                                                          0x41, 0x42, 0x43, 0x44, 0x57, 0x58};
+#elif defined(Q_OS_WASM)
+// A web page's keys: their places in the table of KeyboardEvent.code values.
+inline constexpr quint32 digit1 = webScanCode("Digit1");
+inline constexpr quint32 digit2 = webScanCode("Digit2");
+inline constexpr quint32 digit0 = webScanCode("Digit0");
+inline constexpr quint32 minus = webScanCode("Minus");
+inline constexpr quint32 caret = webScanCode("Equal");
+inline constexpr quint32 yen = webScanCode("IntlYen");
+inline constexpr quint32 backspace = webScanCode("Backspace");
+inline constexpr quint32 tab = webScanCode("Tab");
+inline constexpr quint32 w = webScanCode("KeyW");
+inline constexpr quint32 at = webScanCode("BracketLeft");
+inline constexpr quint32 bracketLeft = webScanCode("BracketRight");
+inline constexpr quint32 enter = webScanCode("Enter");
+inline constexpr quint32 controlLeft = webScanCode("ControlLeft");
+inline constexpr quint32 a = webScanCode("KeyA");
+inline constexpr quint32 s = webScanCode("KeyS");
+inline constexpr quint32 j = webScanCode("KeyJ");
+inline constexpr quint32 semicolon = webScanCode("Semicolon");
+inline constexpr quint32 colon = webScanCode("Quote");
+inline constexpr quint32 shiftLeft = webScanCode("ShiftLeft");
+inline constexpr quint32 bracketRight = webScanCode("Backslash");
+inline constexpr quint32 b = webScanCode("KeyB");
+inline constexpr quint32 m = webScanCode("KeyM");
+inline constexpr quint32 comma = webScanCode("Comma");
+inline constexpr quint32 period = webScanCode("Period");
+inline constexpr quint32 slash = webScanCode("Slash");
+inline constexpr quint32 space = webScanCode("Space");
+inline constexpr quint32 ro = webScanCode("IntlRo");
+inline constexpr quint32 keypad1 = webScanCode("Numpad1");
+inline constexpr quint32 keypad2 = webScanCode("Numpad2");
+inline constexpr quint32 keypad5 = webScanCode("Numpad5");
+inline constexpr quint32 keypadEnter = webScanCode("NumpadEnter");
+// F1 .. F12.
+inline constexpr std::array<quint32, 12> functionKeys = {
+    webScanCode("F1"), webScanCode("F2"), webScanCode("F3"), webScanCode("F4"),  webScanCode("F5"),  webScanCode("F6"),
+    webScanCode("F7"), webScanCode("F8"), webScanCode("F9"), webScanCode("F10"), webScanCode("F11"), webScanCode("F12")};
 #else
 // X keycodes (evdev code plus 8), as X11 and Wayland give them.
 inline constexpr quint32 digit1 = 10;

@@ -185,6 +185,9 @@ void TestFonts::pictureWords()
 // none of the faces is installed by name, all of them.
 void TestFonts::bundledFontsStandIn()
 {
+#ifdef Q_OS_WASM
+    QSKIP("a web page has the page's fonts only");
+#endif
     if (qEnvironmentVariableIsSet("QUORAVE_PAGE_FONTS"))
         QSKIP("the page's fonts are loaded instead");
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/fonts");

@@ -85,6 +85,28 @@ class Browser:
     def __exit__(self, *exc):
         self.close()
 
+    def renderers(self):
+        """The process ids of the browser's renderer processes."""
+        children = {}
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                with open(f"/proc/{entry}/stat") as f:
+                    parent = int(f.read().rsplit(")", 1)[1].split()[1])
+                with open(f"/proc/{entry}/cmdline", "rb") as f:
+                    command = f.read()
+            except OSError:
+                continue
+            children.setdefault(parent, []).append((int(entry), command))
+        found, pending = [], [self.process.pid]
+        while pending:
+            for pid, command in children.get(pending.pop(), []):
+                pending.append(pid)
+                if b"--type=renderer" in command:
+                    found.append(pid)
+        return found
+
     def send(self, method, **params):
         """Sends a command and returns its result; events seen meanwhile are kept."""
         self.next_id += 1
@@ -121,13 +143,13 @@ class Browser:
             raise DevToolsError(f"{expression}: {result['exceptionDetails']}")
         return result["result"].get("value")
 
-    def wait_for(self, expression, timeout=60, interval=0.05):
+    def wait_for(self, expression, timeout=60, interval=0.05, await_promise=False):
         """Waits until the expression is true in the page (an expression that
         throws, as on a page still loading, is not); returns its value."""
         deadline = time.monotonic() + timeout
         while True:
             try:
-                value = self.evaluate(expression)
+                value = self.evaluate(expression, await_promise)
             except DevToolsError:
                 value = None
             if value:
