@@ -5,7 +5,9 @@
 # under a headless Weston.
 # Then the Windows game: cross-built with MinGW-w64 (the first run on a
 # machine builds Qt for Windows, kept under /var/cache/quorave), packed into
-# its installer and zip, and tested under Wine.
+# its installer and zip, and tested under Wine. Then the browser game: built
+# with emscripten (Qt for WebAssembly kept there too), its site made, its
+# tests run in headless Chromium and the site played there.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -32,3 +34,9 @@ started=$SECONDS
 scripts/windows/build.sh
 tests/windows/run.sh
 echo "== test.sh: the Windows game built and tested in $((SECONDS - started)) s"
+
+# The browser game, from the same source.
+started=$SECONDS
+scripts/web/build.sh
+tests/web/run.sh
+echo "== test.sh: the browser game built and tested in $((SECONDS - started)) s"

@@ -52,10 +52,11 @@ if [ -f "$build/build.ninja" ] && ! grep -q "^Qt6_DIR:[A-Z]*=$qt/" "$build/CMake
   rm -rf "$build"
 fi
 if [ ! -f "$build/build.ninja" ]; then
-  "$qt/bin/qt-cmake" -S . -B "$build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=MinSizeRel -DQUORAVE_TESTS=OFF \
+  "$qt/bin/qt-cmake" -S . -B "$build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake > /dev/null
 fi
+# The game; its tests are built by tests/web/run.sh.
 cmake --build "$build" --target quorave
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")

@@ -4,5 +4,6 @@
 # files.
 QUORAVE_WEB_BUILD_PACKAGES=(emscripten dpkg-dev python3-fonttools brotli zip)
 # Debian's Chromium runs the tests and the smoke run, driven over the
-# DevTools protocol with Python's websocket client.
-QUORAVE_WEB_TEST_PACKAGES=(chromium python3-websocket)
+# DevTools protocol with Python's websocket client; ImageMagick reads its
+# screenshots.
+QUORAVE_WEB_TEST_PACKAGES=(chromium python3-websocket imagemagick)
