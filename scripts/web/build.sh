@@ -14,18 +14,9 @@ root=$PWD
 source scripts/packages.sh
 source scripts/web/packages.sh
 source scripts/web/emscripten-env.sh
-
-step_name=""
-step_started=$SECONDS
-# Ends the step under way, printing its time, and starts the next.
-step() {
-  if [ -n "$step_name" ]; then
-    printf '== web build.sh: %s: %d s\n' "$step_name" $((SECONDS - step_started))
-  fi
-  step_name=$1
-  step_started=$SECONDS
-  [ -z "$step_name" ] || printf '== web build.sh: %s\n' "$step_name"
-}
+source scripts/steps.sh
+source scripts/release.sh
+step_label="web build.sh"
 
 step "packages"
 ensure_packages "${QUORAVE_BUILD_PACKAGES[@]}" "${QUORAVE_WEB_BUILD_PACKAGES[@]}"
@@ -37,7 +28,7 @@ qt=$(scripts/web/build-qt.sh --prefix)
 
 # The icon's drawing code and the fonts' cutting run on the build machine.
 step "build machine's tools"
-host=build/web-host
+host=build/host
 if [ ! -f "$host/build.ninja" ]; then
   cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORAVE_TESTS=OFF > /dev/null
 fi
@@ -59,11 +50,7 @@ fi
 # The game; its tests are built by tests/web/run.sh.
 cmake --build "$build" --target quorave
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-year=$(sed -n 's/^set(QUORAVE_RELEASE_DATE "\([0-9]*\)-.*/\1/p' CMakeLists.txt)
-homepage=$(sed -n 's/^set(QUORAVE_HOMEPAGE "\(https:[^"]*\)")$/\1/p' CMakeLists.txt)
-[ -n "$version" ] && [ -n "$year" ] && [ -n "$homepage" ] \
-  || { echo "build.sh: no version, year or homepage" >&2; exit 1; }
+release_facts "$build"
 name="quorave-$version-web"
 dist=build/web-dist
 mkdir -p "$dist"
@@ -106,15 +93,8 @@ grep -q 'LicenseRef-Qt-Commercial OR GPL-3.0-only' "$qt_src/src/plugins/platform
 
 # The game's complete source: the commit the game was built from, as git
 # holds it, with the scripts and patches that built its Qt.
-source_archive="quorave-$version-source.tar.xz"
-if git rev-parse --is-inside-work-tree > /dev/null 2>&1; then
-  git archive --format=tar --prefix="quorave-$version/" HEAD | xz -9 -T1 > "$site/source/$source_archive"
-  if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
-    echo "build.sh: warning: changes not yet committed are not in $source_archive (it holds $(git rev-parse --short HEAD))" >&2
-  fi
-else
-  echo "build.sh: not a git work tree: no source archive is written (the tree built from is the source)" >&2
-fi
+archive_name="quorave-$version-source.tar.xz"
+source_archive "$site/source/$archive_name" || [ $? -eq 2 ]
 
 fill() { # TEMPLATE OUTPUT, with the placeholders given as NAME=VALUE after them
   local template=$1 output=$2
@@ -136,7 +116,7 @@ EOF
 fill packaging/web/licences.html.in "$site/licences.html" VERSION="$version" YEAR="$year" HOMEPAGE="$homepage" \
   QT_DEBIAN_VERSION="$qt_debian_version" EMSCRIPTEN_VERSION="$(package_version emscripten)" \
   IPA_VERSION="$(package_version fonts-ipafont-gothic)" LIBERATION_VERSION="$(package_version fonts-liberation2)" \
-  SOURCE_ARCHIVE="source/$source_archive"
+  SOURCE_ARCHIVE="source/$archive_name"
 size() { stat -c %s "$site/$1"; }
 fonts_json=""
 for font in quorave-gothic.ttf quorave-sans.ttf quorave-sans-bold.ttf; do

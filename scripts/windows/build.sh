@@ -13,18 +13,9 @@ cd "$(dirname "$0")/../.."
 root=$PWD
 source scripts/packages.sh
 source scripts/windows/packages.sh
-
-step_name=""
-step_started=$SECONDS
-# Ends the step under way, printing its time, and starts the next.
-step() {
-  if [ -n "$step_name" ]; then
-    printf '== build.sh: %s: %d s\n' "$step_name" $((SECONDS - step_started))
-  fi
-  step_name=$1
-  step_started=$SECONDS
-  [ -z "$step_name" ] || printf '== build.sh: %s\n' "$step_name"
-}
+source scripts/steps.sh
+source scripts/release.sh
+step_label=build.sh
 
 step "packages"
 ensure_packages "${QUORAVE_BUILD_PACKAGES[@]}" "${QUORAVE_WINDOWS_BUILD_PACKAGES[@]}"
@@ -36,7 +27,7 @@ qt=$(scripts/windows/build-qt.sh --prefix)
 
 # The icon's drawing code runs while building, on the build machine.
 step "build machine's tools"
-host=build/windows-host
+host=build/host
 if [ ! -f "$host/build.ninja" ]; then
   cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORAVE_TESTS=OFF > /dev/null
 fi
@@ -58,11 +49,7 @@ fi
 # The game; its tests are built by tests/windows/run.sh.
 cmake --build "$build" --target quorave
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-year=$(sed -n 's/^set(QUORAVE_RELEASE_DATE "\([0-9]*\)-.*/\1/p' CMakeLists.txt)
-homepage=$(sed -n 's/^set(QUORAVE_HOMEPAGE "\(https:[^"]*\)")$/\1/p' CMakeLists.txt)
-[ -n "$version" ] && [ -n "$year" ] || { echo "build.sh: no version in $build/CMakeCache.txt" >&2; exit 1; }
-[ -n "$homepage" ] || { echo "build.sh: no QUORAVE_HOMEPAGE in CMakeLists.txt" >&2; exit 1; }
+release_facts "$build"
 name="quorave-$version-win64"
 dist=build/windows-dist
 mkdir -p "$dist"
@@ -194,29 +181,21 @@ rm -f "$zip.part"
 # The game's complete source, to publish beside the installer: the commit the
 # game was built from, as git holds it.
 step "source archive"
-source_archive="$dist/quorave-$version-source.tar.xz"
-made+=("$source_archive.part")
-if git rev-parse --is-inside-work-tree > /dev/null 2>&1; then
-  git archive --format=tar --prefix="quorave-$version/" HEAD | xz -9 -T1 > "$source_archive.part"
-  if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
-    echo "build.sh: warning: changes not yet committed are not in $source_archive (it holds $(git rev-parse --short HEAD))" >&2
-  fi
-else
-  echo "build.sh: not a git work tree: no source archive is written (the tree built from is the source)" >&2
-  rm -f "$source_archive.part"
-fi
+archive="$dist/quorave-$version-source.tar.xz"
+made+=("$archive.part")
+source_archive "$archive.part" || [ $? -eq 2 ]
 
 step "outputs"
 rm -rf "${dist:?}/$name"
 mv "$files" "$dist/$name"
 mv -f "$setup.part" "$setup"
 mv -f "$zip.part" "$zip"
-[ ! -f "$source_archive.part" ] || mv -f "$source_archive.part" "$source_archive"
+[ ! -f "$archive.part" ] || mv -f "$archive.part" "$archive"
 made=()
 (cd "$dist/$name" && find . -type f -printf '%s\t%P\n' | sort -t$'\t' -k2)
 echo "== staged: $dist/$name ($size_kb KiB)"
 echo "== installer: $setup ($(stat -c %s "$setup") bytes)"
 echo "== portable: $zip ($(stat -c %s "$zip") bytes)"
-[ ! -f "$source_archive" ] || echo "== source: $source_archive ($(stat -c %s "$source_archive") bytes)"
+[ ! -f "$archive" ] || echo "== source: $archive ($(stat -c %s "$archive") bytes)"
 step ""
 echo "== build.sh: all: $SECONDS s"

@@ -21,7 +21,7 @@ cmake --build "$build" --target quorave_browser_tests
 echo "== web run.sh: test program built: $((SECONDS - started)) s"
 
 started=$SECONDS
-/usr/bin/python3 tests/web/run_browser_tests.py "$build/tests/web" build/web-host/tools/page-fonts
+/usr/bin/python3 tests/web/run_browser_tests.py "$build/tests/web" build/host/tools/page-fonts
 echo "== web run.sh: tests in the browser: $((SECONDS - started)) s"
 
 started=$SECONDS

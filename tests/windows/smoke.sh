@@ -26,14 +26,8 @@ setup=$(find "$dist" -maxdepth 1 -name 'quorave-*-win64-setup.exe' | sort | tail
 [ -n "$setup" ] || { echo "smoke.sh: no installer in $dist: run scripts/windows/build.sh first" >&2; exit 1; }
 setup=$(realpath "$setup")
 
-step_name=""
-step_started=$SECONDS
-step() {
-  [ -z "$step_name" ] || printf '== smoke: %s: %d s\n' "$step_name" $((SECONDS - step_started))
-  step_name=$1
-  step_started=$SECONDS
-  [ -z "$step_name" ] || printf '== smoke: %s\n' "$step_name"
-}
+source scripts/steps.sh
+step_label=smoke
 fail() {
   echo "smoke: FAILED: $*" >&2
   exit 1

@@ -1,0 +1,29 @@
+# Shared by the scripts that make a release's files (Windows, the browser).
+
+# The facts of this version, from the top-level CMakeLists.txt and the
+# configured build folder $1: sets `version`, `year` (of the release date)
+# and `homepage`.
+release_facts() {
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt")
+  year=$(sed -n 's/^set(QUORAVE_RELEASE_DATE "\([0-9]*\)-.*/\1/p' CMakeLists.txt)
+  homepage=$(sed -n 's/^set(QUORAVE_HOMEPAGE "\(https:[^"]*\)")$/\1/p' CMakeLists.txt)
+  [ -n "$version" ] && [ -n "$year" ] && [ -n "$homepage" ] \
+    || { echo "no version in $1/CMakeCache.txt, or no release date or homepage in CMakeLists.txt" >&2; return 1; }
+}
+
+# Writes the game's complete source, as git holds the commit built, to the
+# file $1 (xz), its files under quorave-<version>/. Changes not yet
+# committed are not in it: a warning says so. Outside a git work tree
+# nothing is written (the tree itself is the source), and the caller is
+# told by the status 2.
+source_archive() {
+  local file=$1
+  if ! git rev-parse --is-inside-work-tree > /dev/null 2>&1; then
+    echo "warning: not a git work tree: no source archive is written (the tree built from is the source)" >&2
+    return 2
+  fi
+  git archive --format=tar --prefix="quorave-$version/" HEAD | xz -9 -T1 > "$file"
+  if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
+    echo "warning: changes not yet committed are not in $(basename "$file") (it holds $(git rev-parse --short HEAD))" >&2
+  fi
+}
