@@ -37,7 +37,11 @@ qt_unused_features=(
 qt_source_tree() {
   local src_root="$cache/src"
   local src="$src_root/qt6-base-$qt_version"
-  if [ ! -f "$src/.complete" ]; then
+  mkdir -p "$src_root"
+  # One fetch at a time: both Qts may be built at once.
+  (
+    flock 9
+    [ -f "$src/.complete" ] && exit 0
     local sources=/etc/apt/sources.list.d/quorave-qt-source.sources
     if [ ! -f "$sources" ]; then
       local uri
@@ -45,23 +49,22 @@ qt_source_tree() {
       uri="${uri:-http://deb.debian.org/debian}"
       printf 'Types: deb-src\nURIs: %s\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' "$uri" > "$sources"
     fi
-    apt-get update -qq >&2 || true
+    apt-get update -qq || true
     local fetch="$src_root.fetch.$$"
     rm -rf "$fetch"; mkdir -p "$fetch"
     # Debian's tree, its patches applied, is qt6-base-<version>+dfsg.
     if ! (cd "$fetch" && apt-get source -qq qt6-base >/dev/null 2>&1) \
        || [ ! -f "$fetch/qt6-base-$qt_version+dfsg/CMakeLists.txt" ]; then
       rm -rf "$fetch"
-      echo "Debian's source of Qt $qt_version (qt6-base) could not be fetched;" >&2
-      echo "  a deb-src entry for bookworm and the archive must be reachable. Nothing was built." >&2
-      return 1
+      echo "Debian's source of Qt $qt_version (qt6-base) could not be fetched;"
+      echo "  a deb-src entry for bookworm and the archive must be reachable. Nothing was built."
+      exit 1
     fi
-    mkdir -p "$src_root"
     rm -rf "$src"
     mv "$fetch/qt6-base-$qt_version+dfsg" "$src"
     touch "$src/.complete"
     rm -rf "$fetch"
-  fi
+  ) 9> "$src_root/.lock" >&2 || return 1
   echo "$src"
 }
 
