@@ -253,6 +253,8 @@ def main(arguments):
             browser.send("Page.navigate", url=server.url())
             check(browser.wait_for("document.title") == "QUORAVE", "the page's title is not QUORAVE")
             check(browser.evaluate("document.documentElement.lang") == "ja", "the page is not in Japanese")
+            html = browser.evaluate("document.documentElement.outerHTML")
+            check("Qt for WebAssembly" not in html and "qtlogo" not in html, "the page shows Qt's own loader")
             wait_for_game(browser)
             print(f"  the game started {time.monotonic() - started:.1f} s after the navigation")
             course_frame = shot_of_window(browser, os.path.join(out_dir, "course-window.png"), work)
