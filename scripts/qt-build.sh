@@ -94,3 +94,34 @@ qt_build_into() {
   mv "$staging" "$prefix"
   rm -rf "$work" "$work.configure.log"
 }
+
+# Ends the calling script, printing the Qt's prefix, where there is nothing
+# to build: with --prefix ($1), which only asks where that Qt is (or will
+# be), or where it is built already. Callers set `prefix` first.
+qt_stop_if_built() {
+  if [ "${1:-}" = "--prefix" ] || [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+  fi
+}
+
+# Sets `src` to the folder of Debian's source, fetched where it is missing,
+# and says how long that took; ends the calling script where it could not
+# be fetched.
+qt_fetch_source() {
+  mkdir -p "$cache"
+  local started=$SECONDS
+  src=$(qt_source_tree) || { echo "build-qt.sh: no Qt source" >&2; exit 1; }
+  echo "build-qt.sh: Qt source: $((SECONDS - started)) s" >&2
+}
+
+# Builds the Qt named $1 from the source folder $2 into `prefix`, with the
+# CMake options that follow, and says how long that took; ends the calling
+# script where it failed.
+qt_build() {
+  local name=$1 from=$2
+  shift 2
+  local started=$SECONDS
+  qt_build_into "$from" "$prefix" "$@" || { echo "build-qt.sh: $name was not built" >&2; exit 1; }
+  echo "build-qt.sh: Qt build: $((SECONDS - started)) s" >&2
+}

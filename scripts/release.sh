@@ -11,6 +11,16 @@ release_facts() {
     || { echo "no version in $1/CMakeCache.txt, or no release date or homepage in CMakeLists.txt" >&2; return 1; }
 }
 
+# Builds the build machine's tools named (the icon renderer, the page's
+# fonts), which run while a cross build is made, in `host` (build/host).
+host_tools() {
+  host=build/host
+  if [ ! -f "$host/build.ninja" ]; then
+    cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORAVE_TESTS=OFF > /dev/null
+  fi
+  cmake --build "$host" --target "$@"
+}
+
 # Writes the game's complete source, as git holds the commit built, to the
 # file $1 (xz), its files under quorave-<version>/. Changes not yet
 # committed are not in it: a warning says so. Outside a git work tree

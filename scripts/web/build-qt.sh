@@ -32,24 +32,12 @@ qt_options=(
   -DFEATURE_system_doubleconversion=OFF
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 )
-key=$( { printf '%s\n' "${qt_options[@]}"; cat "${patches[@]}"; emcc --version | head -1; } | sha256sum | cut -c1-12)
+key=$( { printf '%s\n' "${qt_options[@]}"; cat "${patches[@]}"; emcc --version 2>/dev/null | sed -n 1p; } | sha256sum | cut -c1-12)
 prefix="$cache/qt-$qt_version-wasm-$key"
 
-# --prefix: only say where this Qt is (or will be), building nothing.
-if [ "${1:-}" = "--prefix" ]; then
-  echo "$prefix"
-  exit 0
-fi
-if [ -f "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
-
+qt_stop_if_built "${1:-}"
 ensure_packages "${QUORAVE_BUILD_PACKAGES[@]}" "${QUORAVE_WEB_BUILD_PACKAGES[@]}"
-mkdir -p "$cache"
-started=$SECONDS
-src=$(qt_source_tree) || { echo "build-qt.sh: no Qt source" >&2; exit 1; }
-echo "build-qt.sh: Qt source: $((SECONDS - started)) s" >&2
+qt_fetch_source
 
 # The patched copy shares the untouched files with Debian's tree: patch
 # writes each file it changes anew.
@@ -64,11 +52,8 @@ if [ ! -f "$patched/.complete" ]; then
   touch "$patched/.complete"
 fi
 
-started=$SECONDS
 emscripten_env
-qt_build_into "$patched" "$prefix" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${qt_options[@]}" \
-  || { echo "build-qt.sh: Qt for WebAssembly was not built" >&2; exit 1; }
-echo "build-qt.sh: Qt build: $((SECONDS - started)) s" >&2
+qt_build "Qt for WebAssembly" "$patched" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${qt_options[@]}"
 # Qts of earlier settings or patches are no longer used.
 for old in "$cache"/qt-"$qt_version"-wasm-* "$cache"/src/qt6-base-"$qt_version"-wasm-*; do
   case "$old" in "$prefix" | "$patched") ;; *) rm -rf "$old" ;; esac

@@ -22,17 +22,12 @@ step "packages"
 ensure_packages "${QUORAVE_BUILD_PACKAGES[@]}" "${QUORAVE_WEB_BUILD_PACKAGES[@]}"
 
 step "Qt for WebAssembly"
-scripts/web/build-qt.sh
-qt=$(scripts/web/build-qt.sh --prefix)
+qt=$(scripts/web/build-qt.sh)
 [ -f "$qt/.complete" ] || { echo "build.sh: no Qt for WebAssembly at '$qt'" >&2; exit 1; }
 
 # The icon's drawing code and the fonts' cutting run on the build machine.
 step "build machine's tools"
-host=build/host
-if [ ! -f "$host/build.ninja" ]; then
-  cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORAVE_TESTS=OFF > /dev/null
-fi
-cmake --build "$host" --target quorave_render_icon quorave_page_fonts
+host_tools quorave_render_icon quorave_page_fonts
 
 step "game for the browser"
 cache="${QUORAVE_CACHE:-/var/cache/quorave}"

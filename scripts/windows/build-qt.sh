@@ -31,23 +31,8 @@ qt_options=(
 key=$( { printf '%s\n' "${qt_options[@]}"; cat "$toolchain"; } | sha256sum | cut -c1-12)
 prefix="$cache/qt-$qt_version-win64-$key"
 
-# --prefix: only say where this Qt is (or will be), building nothing.
-if [ "${1:-}" = "--prefix" ]; then
-  echo "$prefix"
-  exit 0
-fi
-if [ -f "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
-
+qt_stop_if_built "${1:-}"
 ensure_packages "${QUORAVE_BUILD_PACKAGES[@]}" "${QUORAVE_WINDOWS_BUILD_PACKAGES[@]}"
-mkdir -p "$cache"
-started=$SECONDS
-src=$(qt_source_tree) || { echo "build-qt.sh: no Qt source" >&2; exit 1; }
-echo "build-qt.sh: Qt source: $((SECONDS - started)) s" >&2
-started=$SECONDS
-qt_build_into "$src" "$prefix" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${qt_options[@]}" \
-  || { echo "build-qt.sh: Qt for Windows was not built" >&2; exit 1; }
-echo "build-qt.sh: Qt build: $((SECONDS - started)) s" >&2
+qt_fetch_source
+qt_build "Qt for Windows" "$src" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${qt_options[@]}"
 echo "$prefix"

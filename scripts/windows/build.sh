@@ -21,17 +21,12 @@ step "packages"
 ensure_packages "${QUORAVE_BUILD_PACKAGES[@]}" "${QUORAVE_WINDOWS_BUILD_PACKAGES[@]}"
 
 step "Qt for Windows"
-scripts/windows/build-qt.sh
-qt=$(scripts/windows/build-qt.sh --prefix)
+qt=$(scripts/windows/build-qt.sh)
 [ -f "$qt/.complete" ] || { echo "build.sh: no Qt for Windows at '$qt'" >&2; exit 1; }
 
 # The icon's drawing code runs while building, on the build machine.
 step "build machine's tools"
-host=build/host
-if [ ! -f "$host/build.ninja" ]; then
-  cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORAVE_TESTS=OFF > /dev/null
-fi
-cmake --build "$host" --target quorave_render_icon
+host_tools quorave_render_icon
 
 step "game for Windows"
 build=build/windows

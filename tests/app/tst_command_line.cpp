@@ -125,8 +125,10 @@ void TestCommandLine::theGameAnswers()
     game.start(QCoreApplication::applicationDirPath() + QStringLiteral("/" QUORAVE_GAME), arguments);
     QVERIFY2(game.waitForFinished(30000), "the game did not end");
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(QString::fromLocal8Bit(game.readAllStandardOutput()), output);
-    QCOMPARE(QString::fromLocal8Bit(game.readAllStandardError()), errors);
+    // Windows writes a text's line ends as CR LF.
+    auto text = [](const QByteArray &bytes) { return QString::fromLocal8Bit(bytes).remove(QLatin1Char('\r')); };
+    QCOMPARE(text(game.readAllStandardOutput()), output);
+    QCOMPARE(text(game.readAllStandardError()), errors);
     QCOMPARE(game.exitCode(), status);
 }
 
