@@ -5,7 +5,7 @@
 # (EMSDK/.emscripten naming the folder that holds emcc and em++), made of
 # links to Debian's commands; and the JavaScript modules of Debian's node
 # packages, which em++'s own passes load (acorn), for a node that may not be
-# Debian's.
+# Debian's; and Debian's Python to run it.
 emscripten_env() {
   local sdk="${cache:-/var/cache/quorave}/emsdk"
   if [ ! -x "$sdk/emscripten/em++" ]; then
@@ -20,4 +20,8 @@ emscripten_env() {
   fi
   export EMSDK="$sdk"
   export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+  # Debian's Python, which Debian's emscripten is made for; a `python3` of
+  # another installation first on the PATH (pyenv's shims) can cost half a
+  # second a call, of which a Qt build makes thousands.
+  export EMSDK_PYTHON=/usr/bin/python3
 }

@@ -7,7 +7,9 @@ driven in headless Chromium over the DevTools protocol.
   2. Enter opens the main window. A whole game of six sentences: each
      target is read from the page's live region, typed key by key, answered
      with Enter; a wrong answer first, which beeps through Web Audio.
-  3. A held K lights its cap; F2 opens the input settings, Escape closes it.
+  3. A held K lights its cap; F2 opens the input settings, where a spelling
+     chosen is said, and Escape closes it; F3 the course window, where a
+     course chosen is said.
   4. ?mute: keys and wrong answers make no sound.
   5. The service worker: with the server stopped, a reload still starts the
      game; a new version, once published, is what the next visit plays.
@@ -311,6 +313,11 @@ def main(arguments):
             browser.pump(1)
             settings_frame = shot_of_window(browser, os.path.join(out_dir, "settings-window.png"), work)
             check(settings_frame[2] > 768 and settings_frame[3] > 392, f"no settings window on the page: {settings_frame}")
+            # Another spelling, chosen by the keyboard, is said.
+            press_named(browser, "ArrowRight", "ArrowRight", 39)
+            press_named(browser, " ", "Space", 32, " ")
+            chosen = wait_for_announcement(browser, r"\S+ [a-z]+ 選択")
+            print(f"  said: {chosen.group(0)}")
             press_named(browser, "Escape", "Escape", 27)
             browser.pump(0.5)
             check(frame_of_now(browser, work)[2] < settings_frame[2], "Escape left the settings window open")
@@ -320,7 +327,13 @@ def main(arguments):
             kept = browser.evaluate("window.quoraveKeptFromBrowser")
             for code in ("F2", "Escape", "Tab", "F3"):
                 check(kept.get(code) is True, f"{code} was left to the browser too: {kept}")
-            # F3 opened the course window: its 決　　定 goes back.
+            # F3 opened the course window: another course, chosen by the
+            # keyboard, is said; its 決　　定 goes back.
+            press_named(browser, "Tab", "Tab", 9)
+            press_named(browser, " ", "Space", 32, " ")
+            chosen = wait_for_announcement(browser, r"ランク[SABC] 選択")
+            print(f"  said: {chosen.group(0)}")
+            browser.press("Tab", "Tab", 9, None, SHIFT)
             press_named(browser, "Enter", "Enter", 13, "\r")
             browser.pump(0.3)
 
