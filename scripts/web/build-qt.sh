@@ -32,11 +32,13 @@ qt_options=(
   -DFEATURE_system_doubleconversion=OFF
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 )
+# emscripten first, as its version is part of the key. What installing
+# prints goes to stderr: stdout carries only the prefix.
+ensure_packages "${QUORAVE_BUILD_PACKAGES[@]}" "${QUORAVE_WEB_BUILD_PACKAGES[@]}" >&2
 key=$( { printf '%s\n' "${qt_options[@]}"; cat "${patches[@]}"; emcc --version 2>/dev/null | sed -n 1p; } | sha256sum | cut -c1-12)
 prefix="$cache/qt-$qt_version-wasm-$key"
 
 qt_stop_if_built "${1:-}"
-ensure_packages "${QUORAVE_BUILD_PACKAGES[@]}" "${QUORAVE_WEB_BUILD_PACKAGES[@]}"
 qt_fetch_source
 
 # The patched copy shares the untouched files with Debian's tree: patch

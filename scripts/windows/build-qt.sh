@@ -32,7 +32,8 @@ key=$( { printf '%s\n' "${qt_options[@]}"; cat "$toolchain"; } | sha256sum | cut
 prefix="$cache/qt-$qt_version-win64-$key"
 
 qt_stop_if_built "${1:-}"
-ensure_packages "${QUORAVE_BUILD_PACKAGES[@]}" "${QUORAVE_WINDOWS_BUILD_PACKAGES[@]}"
+# What it prints goes to stderr: stdout carries only the prefix.
+ensure_packages "${QUORAVE_BUILD_PACKAGES[@]}" "${QUORAVE_WINDOWS_BUILD_PACKAGES[@]}" >&2
 qt_fetch_source
 qt_build "Qt for Windows" "$src" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${qt_options[@]}"
 echo "$prefix"

@@ -313,7 +313,7 @@ def main(arguments):
             browser.pump(1)
             settings_frame = shot_of_window(browser, os.path.join(out_dir, "settings-window.png"), work)
             check(settings_frame[2] > 768 and settings_frame[3] > 392, f"no settings window on the page: {settings_frame}")
-            # Another spelling, chosen by the keyboard, is said.
+            # A spelling chosen by the keyboard is said.
             press_named(browser, "ArrowRight", "ArrowRight", 39)
             press_named(browser, " ", "Space", 32, " ")
             chosen = wait_for_announcement(browser, r"\S+ [a-z]+ 選択")
@@ -327,8 +327,8 @@ def main(arguments):
             kept = browser.evaluate("window.quoraveKeptFromBrowser")
             for code in ("F2", "Escape", "Tab", "F3"):
                 check(kept.get(code) is True, f"{code} was left to the browser too: {kept}")
-            # F3 opened the course window: another course, chosen by the
-            # keyboard, is said; its 決　　定 goes back.
+            # F3 opened the course window: a course chosen by the keyboard
+            # is said; its 決　　定 goes back.
             press_named(browser, "Tab", "Tab", 9)
             press_named(browser, " ", "Space", 32, " ")
             chosen = wait_for_announcement(browser, r"ランク[SABC] 選択")
