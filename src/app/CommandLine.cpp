@@ -17,6 +17,29 @@ bool isVersion(const QString &argument)
     return argument == QLatin1String("--version");
 }
 
+// Qt's own options, as QCoreApplication, QGuiApplication, QApplication and
+// the X11 platform take them out of the arguments. Qt reads "--name" as
+// "-name".
+struct QtOption {
+    const char *name;
+    bool takesValue;    // the next argument is the option's
+    bool joinedValue;   // "-name=value" is the option too
+};
+constexpr QtOption qtOptions[] = {
+    {"-platform", true, false},      {"-platformpluginpath", true, false},
+    {"-platformtheme", true, false}, {"-plugin", true, false},
+    {"-qwindowgeometry", true, false}, {"-geometry", true, false},
+    {"-qwindowtitle", true, false},  {"-title", true, false},
+    {"-qwindowicon", true, false},   {"-icon", true, false},
+    {"-display", true, false},       {"-name", true, false},
+    {"-visual", true, false},        {"-session", true, true},
+    {"-style", true, true},          {"-stylesheet", true, true},
+    {"-qmljsdebugger", true, true},  {"-reverse", false, false},
+    {"-testability", false, false},  {"-widgetcount", false, false},
+    {"-nograb", false, false},       {"-dograb", false, false},
+    {"-sync", false, false},
+};
+
 void print(std::FILE *stream, const QString &text)
 {
     const QByteArray bytes = text.toLocal8Bit();
@@ -25,6 +48,30 @@ void print(std::FILE *stream, const QString &text)
 }
 
 } // namespace
+
+QStringList withoutQtOptions(const QStringList &arguments)
+{
+    QStringList kept = arguments.mid(0, 1);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        QString argument = arguments.at(i);
+        if (argument.startsWith(QLatin1String("--")))
+            argument.remove(0, 1);
+        const auto option = std::find_if(std::begin(qtOptions), std::end(qtOptions), [&](const QtOption &o) {
+            const QLatin1String name(o.name);
+            if (argument == name)
+                return true;
+            return o.joinedValue && argument.startsWith(name) && argument.size() > name.size()
+                && argument.at(name.size()) == QLatin1Char('=');
+        });
+        if (option == std::end(qtOptions)) {
+            kept.append(arguments.at(i));
+            continue;
+        }
+        if (option->takesValue && argument == QLatin1String(option->name))
+            ++i;
+    }
+    return kept;
+}
 
 CommandLineRequest readCommandLine(const QStringList &arguments)
 {

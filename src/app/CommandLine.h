@@ -27,6 +27,12 @@ struct CommandLineRequest {
 // taken its own options (-platform ...) out, which are refused as well.
 CommandLineRequest readCommandLine(const QStringList &arguments);
 
+// The arguments less the options Qt itself takes (-platform NAME, -style=S,
+// --display NAME ...), each with its value, so that the game's own can be
+// judged before a window system is looked for: with none to be had, Qt
+// would end the program before the game could name a wrong option.
+QStringList withoutQtOptions(const QStringList &arguments);
+
 // The texts printed for --help and --version, each ending in a new line.
 QString helpText();
 QString versionText();

@@ -16,20 +16,20 @@
 
 int main(int argc, char *argv[])
 {
-    // Help and the version need no window system: they are answered before
-    // Qt looks for one.
+    // Help, the version and a wrong option need no window system: they are
+    // answered before Qt looks for one.
     QStringList rawArguments;
     for (int i = 0; i < argc; ++i)
         rawArguments.append(QString::fromLocal8Bit(argv[i]));
-    if (const auto request = quorave::readCommandLine(rawArguments);
-        request.action == quorave::CommandLineRequest::Action::ShowHelp
-        || request.action == quorave::CommandLineRequest::Action::ShowVersion) {
+    if (const auto request = quorave::readCommandLine(quorave::withoutQtOptions(rawArguments));
+        request.action != quorave::CommandLineRequest::Action::Play) {
         quorave::reachCallersConsole();
         return quorave::answerCommandLine(request);
     }
 
     QApplication app(argc, argv);
-    // What Qt left of the arguments is the game's.
+    // What Qt left of the arguments is the game's: an option Qt takes only
+    // on some platforms (-title on X11) is refused on the others.
     const auto request = quorave::readCommandLine(QCoreApplication::arguments());
     if (request.action != quorave::CommandLineRequest::Action::Play) {
         quorave::reachCallersConsole();

@@ -21,9 +21,12 @@ class TestCommandLine : public QObject {
 private Q_SLOTS:
     void requests_data();
     void requests();
+    void qtTakesItsOwn_data();
+    void qtTakesItsOwn();
     void versionNamesTheLicence();
     void theGameAnswers_data();
     void theGameAnswers();
+    void qtOptionsStillPlay();
 };
 
 void TestCommandLine::requests_data()
@@ -70,6 +73,41 @@ void TestCommandLine::requests()
     QCOMPARE(request.problem, problem);
 }
 
+void TestCommandLine::qtTakesItsOwn_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("left");
+
+    QTest::newRow("nothing") << QStringList{"quorave"} << QStringList{"quorave"};
+    QTest::newRow("the game's own stay") << QStringList{"quorave", "--mute", "--bogus", "x"}
+                                         << QStringList{"quorave", "--mute", "--bogus", "x"};
+    QTest::newRow("an option and its value") << QStringList{"quorave", "-platform", "xcb", "--bogus"}
+                                             << QStringList{"quorave", "--bogus"};
+    QTest::newRow("two dashes read as one") << QStringList{"quorave", "--platform", "offscreen", "--display", ":9", "-x"}
+                                            << QStringList{"quorave", "-x"};
+    QTest::newRow("a value that looks like an option") << QStringList{"quorave", "-style", "--bogus"}
+                                                       << QStringList{"quorave"};
+    QTest::newRow("joined values") << QStringList{"quorave", "-style=fusion", "--stylesheet=a.qss", "-session=1", "--mute"}
+                                   << QStringList{"quorave", "--mute"};
+    QTest::newRow("joined only where Qt joins") << QStringList{"quorave", "-platform=offscreen"}
+                                                << QStringList{"quorave", "-platform=offscreen"};
+    QTest::newRow("switches take no value") << QStringList{"quorave", "-reverse", "stray", "-nograb", "--testability"}
+                                            << QStringList{"quorave", "stray"};
+    QTest::newRow("a name that only begins like Qt's") << QStringList{"quorave", "-platforms", "a", "-styles"}
+                                                       << QStringList{"quorave", "-platforms", "a", "-styles"};
+    QTest::newRow("a value missing at the end") << QStringList{"quorave", "--mute", "-platform"}
+                                                << QStringList{"quorave", "--mute"};
+    QTest::newRow("the program's own name is kept") << QStringList{"-platform", "-reverse"}
+                                                    << QStringList{"-platform"};
+}
+
+void TestCommandLine::qtTakesItsOwn()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, left);
+    QCOMPARE(withoutQtOptions(arguments), left);
+}
+
 // The notice a GPL program shows: name and version, copyright, licence, no
 // warranty.
 void TestCommandLine::versionNamesTheLicence()
@@ -84,6 +122,25 @@ void TestCommandLine::versionNamesTheLicence()
     for (const char *option : {"--mute", "--help", "--version", "-platform"})
         QVERIFY2(helpText().contains(QLatin1String(option)), option);
 }
+
+namespace {
+
+// The test's own environment, less every way to a window system.
+QProcessEnvironment withoutWindowSystem(const QString &runtimeFolder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(variable));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+    return environment;
+}
+
+QString gamePath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/" QUORAVE_GAME);
+}
+
+} // namespace
 
 void TestCommandLine::theGameAnswers_data()
 {
@@ -101,6 +158,14 @@ void TestCommandLine::theGameAnswers_data()
                                     << "quorave: unknown option '--bogus'\n\n" + helpText();
     QTest::newRow("Qt's options are Qt's") << QStringList{"-platform", "offscreen", "--mute", "-x"} << true << 2 << QString()
                                            << "quorave: unknown option '-x'\n\n" + helpText();
+    // A wrong argument is the game's to name, with no window system too.
+    QTest::newRow("unknown option, no window system") << QStringList{"--bogus"} << false << 2 << QString()
+                                                      << "quorave: unknown option '--bogus'\n\n" + helpText();
+    QTest::newRow("a file, no window system") << QStringList{"stray"} << false << 2 << QString()
+                                              << "quorave: unexpected argument 'stray': the game opens no files\n\n" + helpText();
+    QTest::newRow("Qt's options, no window system")
+        << QStringList{"-platform", "xcb", "--display", ":99", "-style=fusion", "--mute", "-x"} << false << 2 << QString()
+        << "quorave: unknown option '-x'\n\n" + helpText();
 }
 
 void TestCommandLine::theGameAnswers()
@@ -111,18 +176,14 @@ void TestCommandLine::theGameAnswers()
     QFETCH(QString, output);
     QFETCH(QString, errors);
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QLatin1String(variable));
-    // Refusals come once Qt has taken its options out, on a window system.
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcessEnvironment environment = withoutWindowSystem(runtime.path());
     if (withWindowSystem)
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess game;
     game.setProcessEnvironment(environment);
-    game.start(QCoreApplication::applicationDirPath() + QStringLiteral("/" QUORAVE_GAME), arguments);
+    game.start(gamePath(), arguments);
     QVERIFY2(game.waitForFinished(30000), "the game did not end");
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     // Windows writes a text's line ends as CR LF.
@@ -130,6 +191,22 @@ void TestCommandLine::theGameAnswers()
     QCOMPARE(text(game.readAllStandardOutput()), output);
     QCOMPARE(text(game.readAllStandardError()), errors);
     QCOMPARE(game.exitCode(), status);
+}
+
+// Qt's options, the platform among them, still reach Qt: the game plays on
+// the platform named, with no other window system to be had.
+void TestCommandLine::qtOptionsStillPlay()
+{
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QProcess game;
+    game.setProcessEnvironment(withoutWindowSystem(runtime.path()));
+    game.start(gamePath(), {"--platform", "offscreen", "-qwindowtitle", "QUORAVE", "-style=fusion", "--mute"});
+    QVERIFY(game.waitForStarted());
+    const bool ended = game.waitForFinished(3000);
+    game.kill();
+    game.waitForFinished();
+    QVERIFY2(!ended, qPrintable(QString::fromLocal8Bit(game.readAllStandardError())));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
