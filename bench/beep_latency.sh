@@ -13,7 +13,7 @@ source scripts/packages.sh
 ensure_packages xvfb xauth pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon
 
 program="$PWD/$build/bench/beep_latency"
-[ -x "$program" ] || { echo "no $program: build $build first (README, Measurements)" >&2; exit 1; }
+[ -x "$program" ] || { echo "no $program: build $build first (docs/measurements.md)" >&2; exit 1; }
 
 if [ "$servers" = pulseaudio ] || [ "$servers" = both ]; then
   echo "== $(pulseaudio --version)"
