@@ -99,6 +99,14 @@ void TestCommandLine::qtTakesItsOwn_data()
                                                 << QStringList{"quorave", "--mute"};
     QTest::newRow("the program's own name is kept") << QStringList{"-platform", "-reverse"}
                                                     << QStringList{"-platform"};
+    // Each option Qt takes: those with a value, then the switches.
+    for (const char *option : {"-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
+                               "-geometry", "-qwindowtitle", "-title", "-qwindowicon", "-icon", "-display", "-name",
+                               "-visual", "-session", "-style", "-stylesheet", "-qmljsdebugger"})
+        QTest::addRow("%s VALUE", option) << QStringList{"quorave", option, "value", "stray"}
+                                          << QStringList{"quorave", "stray"};
+    for (const char *option : {"-reverse", "-testability", "-widgetcount", "-nograb", "-dograb"})
+        QTest::addRow("%s", option) << QStringList{"quorave", option, "stray"} << QStringList{"quorave", "stray"};
 }
 
 void TestCommandLine::qtTakesItsOwn()

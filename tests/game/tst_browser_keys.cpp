@@ -78,6 +78,18 @@ void TestBrowserKeys::translation_data()
     QTest::newRow("left arrow") << QByteArray("ArrowLeft") << "ArrowLeft" << int(None) << 0 << int(Qt::Key_Left) << "" << 0;
     QTest::newRow("control a: no text") << QByteArray("KeyA") << "a" << int(Control) << 0 << int(Qt::Key_A) << ""
                                         << int(Qt::ControlModifier);
+    QTest::newRow("alt a: no text") << QByteArray("KeyA") << "a" << int(Alt) << 0 << int(Qt::Key_A) << ""
+                                    << int(Qt::AltModifier);
+    QTest::newRow("meta r: no text") << QByteArray("KeyR") << "r" << int(Meta) << 0 << int(Qt::Key_R) << ""
+                                     << int(Qt::MetaModifier);
+    QTest::newRow("right shift: no keypad") << QByteArray("ShiftRight") << "Shift" << int(Shift) << 2 << int(Qt::Key_Shift)
+                                            << "" << shift;
+    QTest::newRow("delete") << QByteArray("Delete") << "Delete" << int(None) << 0 << int(Qt::Key_Delete) << "\x7f" << 0;
+    QTest::newRow("hiragana") << QByteArray("KanaMode") << "Hiragana" << int(None) << 0 << int(Qt::Key_Hiragana) << "" << 0;
+    QTest::newRow("katakana") << QByteArray("KanaMode") << "Katakana" << int(None) << 0 << int(Qt::Key_Katakana) << "" << 0;
+    // A character outside the basic plane, as its surrogate pair.
+    QTest::newRow("beyond the basic plane") << QByteArray("KeyA") << "𠮷" << int(None) << 0 << 0x20BB7
+                                            << "𠮷" << 0;
     // An input method composing: the key types what the physical key does
     // on a Japanese keyboard.
     QTest::newRow("process k") << QByteArray("KeyK") << "Process" << int(None) << 0 << int(Qt::Key_K) << "k" << 0;
@@ -88,6 +100,12 @@ void TestBrowserKeys::translation_data()
     QTest::newRow("process enter") << QByteArray("Enter") << "Process" << int(None) << 0 << int(Qt::Key_Return) << "\r" << 0;
     QTest::newRow("process backspace") << QByteArray("Backspace") << "Process" << int(None) << 0 << int(Qt::Key_Backspace) << "\b" << 0;
     QTest::newRow("unidentified j") << QByteArray("KeyJ") << "Unidentified" << int(None) << 0 << int(Qt::Key_J) << "j" << 0;
+    QTest::newRow("unidentified alt j: no text") << QByteArray("KeyJ") << "Unidentified" << int(Alt) << 0 << int(Qt::Key_J)
+                                                 << "" << int(Qt::AltModifier);
+    QTest::newRow("process keypad enter") << QByteArray("NumpadEnter") << "Process" << int(None) << 3 << int(Qt::Key_Enter)
+                                          << "\r" << keypad;
+    QTest::newRow("unidentified zenkaku hankaku") << QByteArray("Backquote") << "Unidentified" << int(None) << 0
+                                                  << int(Qt::Key_Zenkaku_Hankaku) << "" << 0;
     QTest::newRow("unknown key") << QByteArray("Launch") << "Unidentified" << int(None) << 0 << 0 << "" << 0;
 }
 
