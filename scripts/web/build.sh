@@ -63,6 +63,9 @@ mkdir -p "$site/fonts" "$site/icons" "$site/licences" "$site/source"
 # an old cache.
 hashed() { echo "$1?v=$(sha256sum "$site/$1" | cut -c1-12)"; }
 cp "$build/quorave.js" "$build/quorave.wasm" "$site/"
+# The pages' styles are files of their own, as their security policy
+# allows no style written into a page.
+cp packaging/web/page.css packaging/web/licences.css "$site/"
 for font in quorave-gothic.ttf quorave-sans.ttf quorave-sans-bold.ttf; do
   cp "$host/tools/page-fonts/$font" "$site/fonts/"
 done
@@ -74,6 +77,7 @@ done
 
 # The licences of what the page carries, and where the source is.
 package_version() { dpkg-query -W -f='${Version}' "$1"; }
+liberation=$(font_package "$host" LiberationSans-Regular.ttf)
 qt_src="$cache/src/qt6-base-6.4.2"
 qt_debian_version=$(dpkg-parsechangelog -S Version -l "$qt_src/debian/changelog")
 cp /usr/share/common-licenses/GPL-3 "$site/licences/GPL-3.txt"
@@ -81,7 +85,7 @@ cp /usr/share/common-licenses/LGPL-3 "$site/licences/LGPL-3.txt"
 cp "$qt_src/debian/copyright" "$site/licences/Qt-copyright.txt"
 cp /usr/share/doc/emscripten/copyright "$site/licences/emscripten-copyright.txt"
 cp /usr/share/doc/fonts-ipafont-gothic/copyright "$site/licences/fonts-ipafont-copyright.txt"
-cp /usr/share/doc/fonts-liberation2/copyright "$site/licences/fonts-liberation2-copyright.txt"
+cp "/usr/share/doc/$liberation/copyright" "$site/licences/fonts-liberation2-copyright.txt"
 grep -q 'IPA Font License Agreement v1.0' "$site/licences/fonts-ipafont-copyright.txt"
 grep -q 'SIL OPEN FONT LICENSE Version 1.1' "$site/licences/fonts-liberation2-copyright.txt"
 grep -q 'LicenseRef-Qt-Commercial OR GPL-3.0-only' "$qt_src/src/plugins/platforms/wasm/qwasmintegration.cpp"
@@ -110,8 +114,8 @@ EOF
 }
 fill packaging/web/licences.html.in "$site/licences.html" VERSION="$version" YEAR="$year" HOMEPAGE="$homepage" \
   QT_DEBIAN_VERSION="$qt_debian_version" EMSCRIPTEN_VERSION="$(package_version emscripten)" \
-  IPA_VERSION="$(package_version fonts-ipafont-gothic)" LIBERATION_VERSION="$(package_version fonts-liberation2)" \
-  SOURCE_ARCHIVE="source/$archive_name"
+  IPA_VERSION="$(package_version fonts-ipafont-gothic)" LIBERATION_VERSION="$(package_version "$liberation")" \
+  SOURCE_ARCHIVE="source/$archive_name" LICENCES_CSS="$(hashed licences.css)"
 size() { stat -c %s "$site/$1"; }
 fonts_json=""
 for font in quorave-gothic.ttf quorave-sans.ttf quorave-sans-bold.ttf; do
@@ -124,10 +128,10 @@ fill packaging/web/page.js.in "$site/page.js" FILES="$files_json"
 icon() { hashed "icons/quorave-$1.png"; }
 fill packaging/web/manifest.webmanifest.in "$site/manifest.webmanifest" ICON_192="$(icon 192)" ICON_512="$(icon 512)"
 fill packaging/web/index.html.in "$site/index.html" VERSION="$version" PAGE_JS="$(hashed page.js)" \
-  ICON_32="$(icon 32)" ICON_192="$(icon 192)"
+  PAGE_CSS="$(hashed page.css)" ICON_32="$(icon 32)" ICON_192="$(icon 192)"
 # The service worker keeps what a visit loads: the page and every file it
 # names. Its cache is named after all of them, so each version has its own.
-precache=("./" "$(hashed page.js)" "$(hashed quorave.js)" "$(hashed quorave.wasm)" manifest.webmanifest
+precache=("./" "$(hashed page.js)" "$(hashed page.css)" "$(hashed quorave.js)" "$(hashed quorave.wasm)" manifest.webmanifest
           "$(icon 32)" "$(icon 192)" "$(icon 512)")
 for font in quorave-gothic.ttf quorave-sans.ttf quorave-sans-bold.ttf; do precache+=("$(hashed "fonts/$font")"); done
 cache_key=$(printf '%s\n' "${precache[@]}" "$(sha256sum "$site/index.html" "$site/manifest.webmanifest" | cut -c1-64)" \

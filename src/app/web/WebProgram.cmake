@@ -5,6 +5,9 @@
 # Small first: optimised for size at the link too, where binaryen's wasm-opt
 # runs over the whole program.
 target_link_options(quorave PRIVATE -Oz)
+# The runtime never makes code of strings (no eval, no new Function), so
+# that the page's security policy can forbid it.
+target_link_options(quorave PRIVATE "SHELL:-s DYNAMIC_EXECUTION=0")
 # The page writes the fonts into the program's file system before it starts,
 # and holds the start until they are there.
 set_target_properties(quorave PROPERTIES
