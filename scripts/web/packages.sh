@@ -5,5 +5,9 @@
 QUORAVE_WEB_BUILD_PACKAGES=(emscripten dpkg-dev python3-fonttools brotli zip)
 # Debian's Chromium runs the tests and the smoke run, driven over the
 # DevTools protocol with Python's websocket client; ImageMagick reads its
-# screenshots.
-QUORAVE_WEB_TEST_PACKAGES=(chromium python3-websocket imagemagick)
+# screenshots. Firefox ESR (WebDriver BiDi) and WebKitGTK's MiniBrowser
+# (WebKitWebDriver) play the site too, on Xvfb with a Japanese keymap
+# (setxkbmap, xset), keys typed through XTEST (xdotool), and a PulseAudio
+# null sink to play their sounds on.
+QUORAVE_WEB_TEST_PACKAGES=(chromium python3-websocket imagemagick firefox-esr webkit2gtk-driver
+                           xvfb xdotool x11-xkb-utils x11-xserver-utils pulseaudio)

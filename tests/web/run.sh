@@ -3,7 +3,11 @@
 #   1. the logic and window tests that apply to a web page, built into one
 #      program (quorave_browser_tests) and run in headless Chromium;
 #   2. tests/web/smoke.py, which plays the site as a player would, from a
-#      server on 127.0.0.1, and keeps a screenshot of each window.
+#      server on 127.0.0.1, in headless Chromium, and keeps a screenshot of
+#      each window;
+#   3. tests/web/play.py, which plays it the same way in Firefox ESR and in
+#      WebKitGTK's MiniBrowser, each in a window on an X server of its own
+#      with a Japanese keyboard.
 # Each step prints its time. Usage: tests/web/run.sh
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -29,3 +33,11 @@ site=$(find build/web-dist -maxdepth 1 -type d -name 'quorave-*-web' | sort | ta
 [ -n "$site" ] || { echo "run.sh: no site in build/web-dist: run scripts/web/build.sh first" >&2; exit 1; }
 /usr/bin/python3 tests/web/smoke.py "$site" "$build/smoke/shots"
 echo "== web run.sh: smoke: $((SECONDS - started)) s"
+
+started=$SECONDS
+/usr/bin/python3 tests/web/play.py firefox "$site" "$build/smoke/firefox"
+echo "== web run.sh: Firefox ESR: $((SECONDS - started)) s"
+
+started=$SECONDS
+/usr/bin/python3 tests/web/play.py webkit "$site" "$build/smoke/webkit"
+echo "== web run.sh: WebKitGTK: $((SECONDS - started)) s"
