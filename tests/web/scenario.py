@@ -395,9 +395,13 @@ def held_caps(page, main_frame, work):
     for name, key in (("ろ", RO), ("￥", YEN)):
         before = count_beeps(page)
         page.press(key)
-        page.pump(0.3)
-        page.screenshot(png)
-        now = {other: mean_colour(png, *cap) for other, cap in caps.items()}
+        deadline = time.monotonic() + 5
+        while True:
+            page.pump(0.2)
+            page.screenshot(png)
+            now = {other: mean_colour(png, *cap) for other, cap in caps.items()}
+            if not is_blue(now[name]) or time.monotonic() > deadline:
+                break
         check(not is_blue(now[name]) and abs(now[name][0] - now[name][2]) < 20,
               f"{name}'s cap is {now[name]} after its key, not the button face")
         for other in caps:
