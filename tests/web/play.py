@@ -73,7 +73,7 @@ def main(arguments):
 
                 step("main window and a whole game")
                 main_frame = scenario.open_main_window(page, os.path.join(out_dir, "main-window.png"), work)
-                scenario.play_a_game(page)
+                scenario.play_a_game(page, main_frame, work)
 
                 step("held keys light their caps")
                 scenario.held_caps(page, main_frame, work)

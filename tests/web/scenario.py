@@ -84,6 +84,7 @@ A_CAP = (74, 290, 13, 13)
 CAP_STEP = 24
 YEN_CAP = (346, 242, 13, 13)
 RO_CAP = (322, 314, 13, 13)
+ANSWER_BOX = (248, 176, 145, 18)
 
 # The test's recorder, in every document before the page's own scripts:
 # script errors and unhandled rejections, the page's Content-Security-
@@ -245,6 +246,14 @@ def frame_of_now(page, work):
     return frame_of(whole)
 
 
+def red_pixels(png, x, y, width, height):
+    """How many pixels of the area are red (a wrong answer's text)."""
+    out = subprocess.run([CONVERT, png, "-crop", f"{width}x{height}+{x}+{y}", "+repage",
+                          "-fx", "(r > 0.6 && g < 0.3 && b < 0.3) ? 1 : 0", "-format", "%[fx:round(mean*w*h)]",
+                          "info:"], check=True, capture_output=True, text=True).stdout
+    return int(out)
+
+
 def is_red(colour):
     return colour[0] > 120 and colour[1] < 40 and colour[2] < 40
 
@@ -342,8 +351,11 @@ def open_main_window(page, path, work):
     return frame
 
 
-def play_a_game(page):
+def play_a_game(page, main_frame, work):
     """Space starts; six sentences, each read from the live region."""
+    x, y = client_origin(main_frame)
+    answer_box = (x + ANSWER_BOX[0], y + ANSWER_BOX[1], ANSWER_BOX[2], ANSWER_BOX[3])
+    png = f"{work}/answer.png"
     press_named(page, SPACE)
     for number in range(1, 7):
         said = wait_for_announcement(page, rf"問題{number}。[^。]+。([ -~]+)")
@@ -355,9 +367,17 @@ def play_a_game(page):
             page.wait_for("window.quoraveSeen.audioRunning()", 10)
             before = count_beeps(page)
             page.type(keys_of("x"))
+            page.pump(0.2)
+            page.screenshot(png)
+            check(red_pixels(png, *answer_box) == 0, "the answer is red before it is given")
             press_named(page, ENTER)
             wait_for_announcement(page, "答えが違います。" + re.escape(target))
             check(count_beeps(page) > before, "a wrong answer did not reach Web Audio")
+            page.pump(0.2)
+            page.screenshot(png)
+            red = red_pixels(png, *answer_box)
+            check(red >= 3, f"a wrong answer is not red ({red} red pixels)")
+            print(f"  a wrong answer: red ({red} pixels), {count_beeps(page) - before} sounds started since its key")
             press_named(page, BACKSPACE)
         page.type(keys_of(target))
         press_named(page, ENTER)
