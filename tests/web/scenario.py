@@ -13,6 +13,7 @@ smoke.py (Chromium) and play.py (Firefox, WebKit) run it.
 import collections
 import functools
 import http.server
+import json
 import re
 import subprocess
 import threading
@@ -471,7 +472,7 @@ def wait_for_offline(page, server):
         source = server.preload_source()
         page.evaluate("caches.keys().then((k) => caches.open(k[0])).then((c) => c.put(%s, new Response(%s,"
                       " {headers: {'Content-Type': 'text/javascript'}}))).then(() => true)"
-                      % (repr(PRELOAD_PATH), _js_string(source)), await_promise=True)
+                      % (json.dumps(PRELOAD_PATH), json.dumps(source)), await_promise=True)
     cached = page.evaluate("caches.keys().then((k) => caches.open(k[0])).then((c) => c.keys())"
                            ".then((k) => k.length)", await_promise=True)
     check(cached >= 9, f"the service worker keeps {cached} files")
@@ -515,7 +516,3 @@ def licences_page(page, server):
     page.pump(0.3)
     check_clean(page)
 
-
-def _js_string(text):
-    import json
-    return json.dumps(text)
