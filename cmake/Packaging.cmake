@@ -30,9 +30,23 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUORAVE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The fonts the windows ask for, and Qt's Wayland platform so that the game
-# runs as a native Wayland client.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-liberation2, qt6-wayland")
+# The fonts the windows ask for, as the packages that hold the font files
+# found on the machine that builds the package (Liberation Sans 2 is
+# fonts-liberation2 on Debian 12, fonts-liberation from 13 on), and Qt's
+# Wayland platform so that the game runs as a native Wayland client.
+set(fontPackages "")
+foreach(font IN LISTS QUORAVE_BUNDLED_FONTS)
+  execute_process(COMMAND dpkg-query -S "${font}" OUTPUT_VARIABLE owner RESULT_VARIABLE failed
+                  ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(failed OR NOT owner MATCHES "^([a-z0-9.+-]+): ")
+    message(WARNING "No Debian package holds ${font}: the package's dependencies lack its font")
+  else()
+    list(APPEND fontPackages ${CMAKE_MATCH_1})
+  endif()
+endforeach()
+set(depends ${fontPackages} qt6-wayland)
+list(REMOVE_DUPLICATES depends)
+list(JOIN depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # The desktop's bell sound; without it the game plays a tone of its own.
 # The sound server the beeps go to is the desktop's: never a dependency.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "sound-theme-freedesktop")

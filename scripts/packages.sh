@@ -19,8 +19,19 @@ ensure_packages() {
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The Debian release the lists are for: this machine's, or the one named
+# by QUORAVE_RELEASE (a root of another release being made).
+quorave_release=${QUORAVE_RELEASE:-$(. /etc/os-release && echo "${VERSION_CODENAME:-}")}
+# Liberation Sans 2 (Arial's metrics) has a package of its own on Debian 12,
+# where fonts-liberation is still the older 1.x; from Debian 13 on
+# fonts-liberation is 2.x, and fonts-liberation2 only a transitional package.
+case "$quorave_release" in
+  bookworm) quorave_liberation_package=fonts-liberation2 ;;
+  *) quorave_liberation_package=fonts-liberation ;;
+esac
+# fontconfig's fc-list finds the font files the build carries.
 QUORAVE_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libxkbcommon-dev qt6-svg-dev
-                        fonts-ipafont-gothic fonts-liberation2
+                        fonts-ipafont-gothic "$quorave_liberation_package" fontconfig
                         pkgconf libpulse-dev libsndfile1-dev libglib2.0-dev)
 # Qt's Wayland platform plugin: in a Wayland session the game runs as a
 # native Wayland client.
@@ -42,7 +53,9 @@ QUORAVE_TEST_PACKAGES+=(xauth x11-utils)
 # sound is PipeWire's does not get PulseAudio's session service besides it:
 # the tests that need a server are skipped there.
 QUORAVE_TEST_PACKAGES+=(pulseaudio-utils libglib2.0-bin)
-if ! dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q 'install ok installed'; then
+# A root of another release is made without PipeWire.
+if [ -n "${QUORAVE_RELEASE:-}" ] \
+   || ! dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q 'install ok installed'; then
   QUORAVE_TEST_PACKAGES+=(pulseaudio)
 fi
 # The licence check: every file of the tree states its licence and
@@ -51,3 +64,6 @@ fi
 QUORAVE_TEST_PACKAGES+=(reuse python3-fonttools)
 # What scripts/package.sh needs besides the build: the package checker.
 QUORAVE_PACKAGING_PACKAGES=(lintian)
+# What makes the root of another Debian release that test.sh builds and
+# tests in (scripts/debian-root.sh).
+QUORAVE_ROOT_PACKAGES=(mmdebstrap)

@@ -37,3 +37,14 @@ source_archive() {
     echo "warning: changes not yet committed are not in $(basename "$file") (it holds $(git rev-parse --short HEAD))" >&2
   fi
 }
+
+# Prints the Debian package that holds the font file named $2 (ipagp.ttf,
+# LiberationSans-Regular.ttf ...) among those the build in folder $1
+# carries, whose copyright and version go with the font: Liberation Sans 2
+# is fonts-liberation2 on Debian 12, fonts-liberation from 13 on.
+font_package() {
+  local file
+  file=$(sed -n 's/^QUORAVE_BUNDLED_FONTS:[A-Z]*=//p' "$1/CMakeCache.txt" | tr ';' '\n' | grep -m 1 "/$2\$") \
+    || { echo "no $2 among the fonts of $1" >&2; return 1; }
+  dpkg-query -S "$file" | sed -n '1s/: .*//p'
+}

@@ -91,6 +91,7 @@ done < <(find "$files" \( -name '*.exe' -o -name '*.dll' \))
 package_version() { dpkg-query -W -f='${Version}' "$1"; }
 source_version() { dpkg-query -W -f='${source:Version}' "$1"; }
 docs=/usr/share/doc
+liberation=$(font_package "$build" LiberationSans-Regular.ttf)
 qt_debian_version=$(dpkg-parsechangelog -S Version -l "$(dirname "$qt")/src/qt6-base-6.4.2/debian/changelog" 2>/dev/null \
                     || source_version libqt6core6)
 sed -e "s/@VERSION@/$version/g" -e "s/@YEAR@/$year/g" -e "s|@HOMEPAGE@|$homepage|g" \
@@ -101,7 +102,7 @@ sed -e "s/@VERSION@/$version/g" -e "s/@YEAR@/$year/g" -e "s|@HOMEPAGE@|$homepage
     -e "s/@GCC_SOURCE_VERSION@/$(source_version gcc-mingw-w64-x86-64-posix-runtime)/g" \
     -e "s/@MINGW_VERSION@/$(package_version mingw-w64-x86-64-dev)/g" \
     -e "s/@IPA_VERSION@/$(package_version fonts-ipafont-gothic)/g" \
-    -e "s/@LIBERATION_VERSION@/$(package_version fonts-liberation2)/g" \
+    -e "s/@LIBERATION_VERSION@/$(package_version "$liberation")/g" \
     packaging/windows/licences.txt.in > "$files/licences/README.txt"
 if grep -q '@[A-Z_]*@' "$files/licences/README.txt"; then
   echo "build.sh: unfilled placeholders in the licences' README" >&2; exit 1
@@ -112,7 +113,7 @@ cp /usr/share/common-licenses/GPL-3 "$files/licences/GPL-3.txt"
 cp "$docs/gcc-mingw-w64-x86-64-posix-runtime/copyright" "$files/licences/gcc-mingw-w64-copyright.txt"
 cp "$docs/mingw-w64-x86-64-dev/copyright" "$files/licences/mingw-w64-copyright.txt"
 cp "$docs/fonts-ipafont-gothic/copyright" "$files/licences/fonts-ipafont-copyright.txt"
-cp "$docs/fonts-liberation2/copyright" "$files/licences/fonts-liberation2-copyright.txt"
+cp "$docs/$liberation/copyright" "$files/licences/fonts-liberation2-copyright.txt"
 grep -q 'GCC RUNTIME LIBRARY EXCEPTION' "$files/licences/gcc-mingw-w64-copyright.txt"
 grep -q 'mingw-w64-libraries/winpthreads' "$files/licences/mingw-w64-copyright.txt"
 grep -q 'IPA Font License Agreement v1.0' "$files/licences/fonts-ipafont-copyright.txt"
