@@ -5,6 +5,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 #include <unistd.h>
@@ -70,16 +71,27 @@ private:
     int m_saved = -1;
 };
 
-// The text-input requests in a client's protocol log: "-> zwp_text_input_v1@15.show_input_panel()".
+// The text-input requests in a client's protocol log: "-> zwp_text_input_v1@15.show_input_panel()"
+// (libwayland 1.23 writes "zwp_text_input_v1#15").
 QStringList textInputRequests(const QString &log)
 {
-    static const QRegularExpression request(QStringLiteral(R"(-> (zwp_text_input_v\d+)@\d+\.(\w+))"));
+    static const QRegularExpression request(QStringLiteral(R"(-> (zwp_text_input_v\d+)[@#]\d+\.(\w+))"));
     QStringList found;
     for (auto match = request.globalMatch(log); match.hasNext();) {
         const auto m = match.next();
         found << m.captured(1) + u'.' + m.captured(2);
     }
     return found;
+}
+
+// Whether a request asks the compositor for an input panel, in whichever
+// version of the text-input protocol Qt speaks: v1 and v2 have a request of
+// their own; in v3 enabling text input is the request.
+bool asksForPanel(const QString &request)
+{
+    static const QRegularExpression panel(
+        QStringLiteral(R"(^(zwp_text_input_v[12]\.show_input_panel|zwp_text_input_v3\.enable)$)"));
+    return panel.match(request).hasMatch();
 }
 
 } // namespace
@@ -150,7 +162,8 @@ void TestInputPanel::nothingAsksForTextInput()
 
     QVERIFY2(f.counters().solvedCount == 1, "the sentence was not typed into the answer box");
     if (requestsExpected)
-        QVERIFY(requests.contains(QStringLiteral("zwp_text_input_v1.show_input_panel")));
+        QVERIFY2(std::any_of(requests.cbegin(), requests.cend(), asksForPanel),
+                 qPrintable(QStringLiteral("no panel request among: ") + requests.join(QStringLiteral(", "))));
     else
         QVERIFY2(requests.isEmpty(), qPrintable(requests.join(QStringLiteral(", "))));
 }
