@@ -3,11 +3,16 @@
 # with AddressSanitizer and UndefinedBehaviorSanitizer and runs the whole test
 # suite headless: on the offscreen platform, and the window tests once more
 # under a headless Weston.
+# On Debian 12 the Linux suite then runs on Debian 13 as well, in a trixie
+# root made with mmdebstrap and kept under /var/cache/quorave: a release
+# build, offscreen and under Weston.
 # Then the Windows game: cross-built with MinGW-w64, packed into its
 # installer and zip, and tested under Wine. Then the browser game: built with
 # emscripten, its site made, its tests run in headless Chromium and the site
 # played there. The first run on a machine builds Qt for Windows and Qt for
-# WebAssembly, at once, and keeps them under /var/cache/quorave.
+# WebAssembly, at once, and keeps them under /var/cache/quorave. Both are
+# made with Debian 12's toolchains: on Debian 13 in a bookworm root, which
+# reuses the same Qts.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -16,11 +21,40 @@ source scripts/web/packages.sh
 source scripts/steps.sh
 step_label=test.sh
 
-# Every package of every part, in one go.
-step "packages"
-ensure_packages "${QUORAVE_BUILD_PACKAGES[@]}" "${QUORAVE_TEST_PACKAGES[@]}" \
-  "${QUORAVE_WINDOWS_BUILD_PACKAGES[@]}" "${QUORAVE_WINDOWS_TEST_PACKAGES[@]}" \
-  "${QUORAVE_WEB_BUILD_PACKAGES[@]}" "${QUORAVE_WEB_TEST_PACKAGES[@]}"
+# The Linux game is built and tested on Debian 12 and 13: natively on the
+# machine's own release, and in a root of the other (scripts/debian-root.sh).
+# The Windows and browser games are always made on Debian 12.
+if [ "$quorave_release" = bookworm ]; then
+  other_version=13 other_script=scripts/linux-in-debian13.sh
+  step "packages"
+  ensure_packages "${QUORAVE_BUILD_PACKAGES[@]}" "${QUORAVE_TEST_PACKAGES[@]}" "${QUORAVE_ROOT_PACKAGES[@]}" \
+    "${QUORAVE_WINDOWS_BUILD_PACKAGES[@]}" "${QUORAVE_WINDOWS_TEST_PACKAGES[@]}" \
+    "${QUORAVE_WEB_BUILD_PACKAGES[@]}" "${QUORAVE_WEB_TEST_PACKAGES[@]}"
+else
+  other_version=12 other_script=scripts/windows-web-in-debian12.sh
+  step "packages"
+  ensure_packages "${QUORAVE_BUILD_PACKAGES[@]}" "${QUORAVE_TEST_PACKAGES[@]}" "${QUORAVE_ROOT_PACKAGES[@]}"
+fi
+
+# The other release's root is made (mostly a download) while the Linux
+# game builds; its log is printed where it fails.
+mkdir -p build
+root_log=build/debian-root.log
+"$other_script" root > "$root_log" 2>&1 &
+root_job=$!
+wait_for_root() {
+  [ -n "$root_job" ] || return 0
+  local status=0
+  wait "$root_job" || status=$?
+  root_job=""
+  sed -n 's/^== Debian.*: root: /root made or found: /p' "$root_log"
+  if [ "$status" -ne 0 ]; then
+    echo "== test.sh: the Debian $other_version root was not made:" >&2
+    tail -n 40 "$root_log" >&2
+    exit 1
+  fi
+}
+trap '[ -z "$root_job" ] || kill "$root_job" 2>/dev/null || true' EXIT
 
 # Every file states its licence and copyright (REUSE).
 step "licences"
@@ -32,46 +66,38 @@ if [ ! -f "$build/build.ninja" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORAVE_SANITIZE=ON
 fi
 cmake --build "$build"
+# What the system's own libraries leave at exit (tests/lsan.supp), and
+# what a Qt release leaves besides, where it has a file of its own
+# (tests/lsan-qt6.8.supp): LeakSanitizer reads one file, so they are joined.
+suppressions=$PWD/tests/lsan.supp
+qt_suppressions=tests/lsan-qt$(pkg-config --modversion Qt6Core | cut -d. -f1,2).supp
+if [ -f "$qt_suppressions" ]; then
+  cat tests/lsan.supp "$qt_suppressions" > "$build/lsan.supp"
+  suppressions=$PWD/$build/lsan.supp
+fi
 (
   export QT_QPA_PLATFORM=offscreen
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
-  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+  export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 )
 
-# The two Qts of the game's own, where they are not built yet: at once, so
-# that one's configure, which keeps one core busy for minutes, runs beside
-# the other's build. Each one's output goes to its log, printed if it fails.
-step "Qt for Windows and Qt for WebAssembly"
-logs=build/qt-logs
-mkdir -p "$logs"
-scripts/windows/build-qt.sh > "$logs/windows.log" 2>&1 &
-windows_qt=$!
-scripts/web/build-qt.sh > "$logs/web.log" 2>&1 &
-web_qt=$!
-failed=""
-wait "$windows_qt" || failed+=" windows"
-wait "$web_qt" || failed+=" web"
-for part in windows web; do
-  grep '^build-qt.sh:' "$logs/$part.log" | sed "s/^/$part /" || true
-done
-if [ -n "$failed" ]; then
-  for part in $failed; do
-    echo "== test.sh: Qt for $part was not built:" >&2
-    tail -n 40 "$logs/$part.log" >&2
-  done
-  exit 1
+if [ "$quorave_release" = bookworm ]; then
+  # The Linux suite once more on Debian 13, in its root: a release build,
+  # offscreen and under Weston (the sanitizers ran above).
+  step "the Linux game on Debian 13"
+  wait_for_root
+  scripts/linux-in-debian13.sh
+  # The Windows and browser parts, with Debian 12's toolchains.
+  step "the Windows and browser games"
+  scripts/test-windows-web.sh
+else
+  # The Windows and browser parts in the Debian 12 root, so that the
+  # installer and the site are those Debian 12 makes.
+  step "the Windows and browser games, on Debian 12"
+  wait_for_root
+  scripts/windows-web-in-debian12.sh
 fi
-
-# The Windows game, from the same source.
-step "the Windows game"
-scripts/windows/build.sh
-tests/windows/run.sh
-
-# The browser game, from the same source.
-step "the browser game"
-scripts/web/build.sh
-tests/web/run.sh
 step ""
 echo "== test.sh: all: $SECONDS s"

@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Builds the Debian package: a release build for /usr with Debian's hardening
-# flags, packed by CPack into ./quorave_<version>_<arch>.deb, checked by
-# lintian (any error fails the script), then its control data and contents
-# listed.
+# Builds the Debian package for the Debian release it runs on: a release
+# build for /usr with Debian's hardening flags, packed by CPack into
+# OUTPUT_DIR/quorave_<version>_<arch>.deb, its library dependencies those of
+# this machine, checked by lintian (any error fails the script), then its
+# control data and contents listed. A package made on Debian 12 does not
+# install on 13 (Qt's libraries were renamed there): make it on each.
+# Usage: scripts/package.sh [OUTPUT_DIR]     (default: the top of the tree)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+out=${1:-.}
 source scripts/packages.sh
 ensure_packages "${QUORAVE_BUILD_PACKAGES[@]}" "${QUORAVE_PACKAGING_PACKAGES[@]}"
 
+# A build folder of each release's own: a tree seen from two releases (a
+# root of another one) keeps both.
 build=build/package
+[ "$quorave_release" = bookworm ] || build+="-$quorave_release"
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 ldflags="$(dpkg-buildflags --get LDFLAGS)"
@@ -24,13 +31,14 @@ if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
   echo "expected one package in $build, found: ${debs[*]}" >&2
   exit 1
 fi
-deb="$(basename "${debs[0]}")"
-cp -- "${debs[0]}" "./$deb"
+mkdir -p -- "$out"
+deb="$out/$(basename "${debs[0]}")"
+cp -- "${debs[0]}" "$deb"
 
 echo "== lintian $deb"
-lintian --fail-on error --display-info --pedantic "./$deb"
+lintian --fail-on error --display-info --pedantic "$deb"
 echo "== control"
-dpkg-deb --info "./$deb"
+dpkg-deb --info "$deb"
 echo "== contents"
-dpkg-deb --contents "./$deb"
-echo "== $deb: $(stat -c %s "./$deb") bytes"
+dpkg-deb --contents "$deb"
+echo "== $deb: $(stat -c %s "$deb") bytes"
