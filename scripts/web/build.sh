@@ -77,6 +77,7 @@ done
 
 # The licences of what the page carries, and where the source is.
 package_version() { dpkg-query -W -f='${Version}' "$1"; }
+liberation=$(font_package "$host" LiberationSans-Regular.ttf)
 qt_src="$cache/src/qt6-base-6.4.2"
 qt_debian_version=$(dpkg-parsechangelog -S Version -l "$qt_src/debian/changelog")
 cp /usr/share/common-licenses/GPL-3 "$site/licences/GPL-3.txt"
@@ -84,7 +85,7 @@ cp /usr/share/common-licenses/LGPL-3 "$site/licences/LGPL-3.txt"
 cp "$qt_src/debian/copyright" "$site/licences/Qt-copyright.txt"
 cp /usr/share/doc/emscripten/copyright "$site/licences/emscripten-copyright.txt"
 cp /usr/share/doc/fonts-ipafont-gothic/copyright "$site/licences/fonts-ipafont-copyright.txt"
-cp /usr/share/doc/fonts-liberation2/copyright "$site/licences/fonts-liberation2-copyright.txt"
+cp "/usr/share/doc/$liberation/copyright" "$site/licences/fonts-liberation2-copyright.txt"
 grep -q 'IPA Font License Agreement v1.0' "$site/licences/fonts-ipafont-copyright.txt"
 grep -q 'SIL OPEN FONT LICENSE Version 1.1' "$site/licences/fonts-liberation2-copyright.txt"
 grep -q 'LicenseRef-Qt-Commercial OR GPL-3.0-only' "$qt_src/src/plugins/platforms/wasm/qwasmintegration.cpp"
@@ -113,7 +114,7 @@ EOF
 }
 fill packaging/web/licences.html.in "$site/licences.html" VERSION="$version" YEAR="$year" HOMEPAGE="$homepage" \
   QT_DEBIAN_VERSION="$qt_debian_version" EMSCRIPTEN_VERSION="$(package_version emscripten)" \
-  IPA_VERSION="$(package_version fonts-ipafont-gothic)" LIBERATION_VERSION="$(package_version fonts-liberation2)" \
+  IPA_VERSION="$(package_version fonts-ipafont-gothic)" LIBERATION_VERSION="$(package_version "$liberation")" \
   SOURCE_ARCHIVE="source/$archive_name" LICENCES_CSS="$(hashed licences.css)"
 size() { stat -c %s "$site/$1"; }
 fonts_json=""
