@@ -130,8 +130,10 @@ debian_root_run() {
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
 }
 
-# Unmounts everything inside the root, and lets it go.
+# Unmounts everything inside the root, and lets it go. A second signal
+# does not cut it short: the mounts would stay.
 debian_root_leave() {
+  trap '' INT TERM
   [ -n "$debian_root" ] || return 0
   debian_root_unmount "$debian_root" || return 1
   if [ -n "$debian_root_held" ]; then

@@ -65,5 +65,6 @@ QUORAVE_TEST_PACKAGES+=(reuse python3-fonttools)
 # What scripts/package.sh needs besides the build: the package checker.
 QUORAVE_PACKAGING_PACKAGES=(lintian)
 # What makes the root of another Debian release that test.sh builds and
-# tests in (scripts/debian-root.sh).
-QUORAVE_ROOT_PACKAGES=(mmdebstrap)
+# tests in (scripts/debian-root.sh), and mounts what it needs: mount is not
+# part of every Debian 13 system.
+QUORAVE_ROOT_PACKAGES=(mmdebstrap mount)
