@@ -438,7 +438,7 @@ def held_caps(page, main_frame, work):
 def settings_and_courses(page, out_dir, work):
     """F2 opens the input settings, where a spelling chosen is said, and
     Escape closes them; F3 opens the course window, where a course chosen
-    is said, and its 決　　定 goes back."""
+    is said, and its 決　　定 goes back. Returns the settings window's frame."""
     press_named(page, F2)
     page.pump(1)
     settings_frame = shot_of_window(page, f"{out_dir}/settings-window.png", work)
@@ -461,6 +461,7 @@ def settings_and_courses(page, out_dir, work):
     page.press(SHIFT_TAB)
     press_named(page, ENTER)
     page.pump(0.3)
+    return settings_frame
 
 
 def wait_for_offline(page, server):

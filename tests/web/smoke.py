@@ -4,21 +4,25 @@ driven in headless Chromium over the DevTools protocol. The steps every
 browser takes are tests/web/scenario.py's (play.py takes them in Firefox
 and WebKit); Chromium's protocol reaches further, and checks more:
 
-  1. The page loads (progress bar, then the course window); the manifest
-     makes it installable.
+  1. The page loads (progress bar, then the course window), each font in
+     the game's files under its own name; the manifest makes it
+     installable.
   2. Enter opens the main window. A whole game of six sentences: each
      target is read from the page's live region, typed key by key, answered
-     with Enter; a wrong answer first, which beeps through Web Audio.
+     with Enter; a wrong answer first, which beeps through Web Audio. F12
+     and Control C are left to the browser.
   3. A held K lights its cap, ろ and ￥ two caps of their own; F2 opens the
-     input settings, where a spelling chosen is said, and Escape closes
-     it; F3 the course window, where a course chosen is said.
+     input settings, centred, where a spelling chosen is said, and Escape
+     closes it; F3 the course window, where a course chosen is said.
   4. The page changes size: the window stays centred. The licences page.
   5. ?mute: keys and wrong answers make no sound.
   6. The service worker: with the server stopped, a reload still starts the
      game; a script injected into the page is refused by its security
      policy; a new version, once published, is what the next visit plays.
   7. Closing the main window ends the game: the page says so, no empty
-     canvas.
+     canvas; its button starts the game again.
+  8. A font or the program missing on the server, or no WebAssembly: the
+     page says so.
 No page may throw, leave a promise rejected or break its security policy
 (the test's recorder, scenario.RECORDER, runs before the page's scripts).
 A screenshot of each window goes to OUT_DIR (course-window.png,
@@ -39,6 +43,27 @@ import scenario  # noqa: E402
 from devtools import Browser, DevToolsError  # noqa: E402
 from pages import ChromiumPage, PageError  # noqa: E402
 from scenario import ENTER, SPACE, Failure, check, count_beeps, frame_of_now, press_named, wait_for_game  # noqa: E402
+
+CONTROL = 2  # the DevTools protocol's modifier bit for Control
+
+# Keeps the module the page hands the runtime (window.quoraveModule), for a
+# look into the game's files: the runtime's factory is wrapped as it is
+# defined.
+KEEP_MODULE = """
+Object.defineProperty(window, "createQtAppInstance", {configurable: true, set(factory) {
+  Object.defineProperty(window, "createQtAppInstance", {configurable: true, writable: true,
+    value: (module) => { window.quoraveModule = module; return factory(module); }});
+}});
+"""
+
+# Whether the game's file NAME in /fonts holds the bytes of the site's.
+SAME_FONT = """
+fetch("fonts/%s").then((response) => response.arrayBuffer()).then((bytes) => {
+  const served = new Uint8Array(bytes);
+  const written = window.quoraveModule.FS.readFile("/fonts/%s");
+  return served.length === written.length && served.every((byte, i) => byte === written[i]);
+})
+"""
 
 
 def main(arguments):
@@ -65,10 +90,14 @@ def main(arguments):
             browser.send("Page.enable")
             browser.send("Runtime.enable")
             page.add_preload(scenario.RECORDER)
+            page.add_preload(KEEP_MODULE)
 
             step("page and course window")
             scenario.open_game(page, server.url())
             course_frame = scenario.check_course_window(page, os.path.join(out_dir, "course-window.png"), work)
+            for name in sorted(os.listdir(os.path.join(site, "fonts"))):
+                check(browser.evaluate(SAME_FONT % (name, name), await_promise=True) is True,
+                      f"the game's /fonts/{name} is not the site's fonts/{name}")
             errors = browser.send("Page.getInstallabilityErrors")["installabilityErrors"]
             check(not errors, f"the page cannot be installed as an app: {errors}")
             manifest = browser.send("Page.getAppManifest")
@@ -84,12 +113,23 @@ def main(arguments):
             step("main window and a whole game")
             main_frame = scenario.open_main_window(page, os.path.join(out_dir, "main-window.png"), work)
             scenario.play_a_game(page, main_frame, work)
+            # F12 and a shortcut (Control held) are the browser's too.
+            browser.press("F12", "F12", 123)
+            browser.press("c", "KeyC", 67, None, CONTROL)
+            browser.pump(0.2)
+            kept = scenario.kept_keys(page)
+            check(kept.get("F12") is False and kept.get("KeyC") is False, f"F12 or Control C kept from the browser: {kept}")
 
             step("held keys light their caps")
             scenario.held_caps(page, main_frame, work)
 
             step("F2 opens the input settings, F3 the course window")
-            scenario.settings_and_courses(page, out_dir, work)
+            settings_frame = scenario.settings_and_courses(page, out_dir, work)
+            # Nothing of the game's places the settings window: the page centres it.
+            width, height = browser.evaluate("[innerWidth, innerHeight]")
+            centre = (settings_frame[0] + settings_frame[2] / 2, settings_frame[1] + settings_frame[3] / 2)
+            check(abs(centre[0] - width / 2) <= 2 and abs(centre[1] - height / 2) <= 2,
+                  f"the settings window is at {settings_frame} on a page of {width} x {height}")
 
             step("the page changes size: the window stays centred")
             browser.send("Emulation.setDeviceMetricsOverride", width=900, height=700, deviceScaleFactor=1, mobile=False)
@@ -149,6 +189,10 @@ def main(arguments):
             check("終了" in text, f"the page says {text!r} at the end")
             check(browser.evaluate("document.getElementById('screen').hidden"), "the canvas stayed at the end")
             scenario.check_clean(page)
+            # Its button, which has the focus, starts the game again.
+            press_named(page, ENTER)
+            wait_for_game(page, 60)
+            scenario.check_clean(page)
 
             exceptions = [e for e in browser.events if e["method"] == "Runtime.exceptionThrown"]
             check(not exceptions, f"the page threw: {exceptions[:1]}")
@@ -164,6 +208,14 @@ def main(arguments):
             scenario.shot_of_window(page, os.path.join(work, "course-window-x2.png"), work)
 
         step("what the page says where the game cannot run")
+        # A file the server does not have is not taken for the file.
+        font = sorted(os.listdir(os.path.join(site, "fonts")))[0]
+        os.remove(os.path.join(site, "fonts", font))
+        with Browser() as browser:
+            browser.send("Page.navigate", url=server.url())
+            browser.wait_for("!document.getElementById('message').hidden", 60)
+            text = browser.evaluate("document.getElementById('message-text').textContent")
+            check("読み込めませんでした" in text, f"with no {font} the page says {text!r}")
         os.remove(os.path.join(site, "quorave.wasm"))
         with Browser() as browser:
             browser.send("Page.navigate", url=server.url())
