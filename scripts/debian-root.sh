@@ -99,18 +99,21 @@ debian_root_make() {
   ) 9> "$debian_root_cache/.$name-$suite.lock"
 }
 
-# Mounts what a build inside the root needs: /proc, the machine's /dev (its
-# mounts kept from flowing back out), a fresh /tmp, and each PATH given at
-# the same path inside the root. Holds the root against removal until
-# debian_root_leave. Mounts a killed run left behind go first.
+# Mounts what a build inside the root needs: the root itself (so that its
+# / is a mount point, as mmdebstrap run inside it wants), /proc, the
+# machine's /dev, a fresh /tmp, and each PATH given at the same path inside
+# the root; no mount flows back out. Holds the root, one run at a time,
+# against other runs and removal until debian_root_leave. Mounts a killed
+# run left behind go first.
 debian_root_enter() {
   local root=$debian_root
   [ -f "$root/.quorave-root" ] || { echo "debian-root.sh: no root at '$root'" >&2; return 1; }
   exec {debian_root_held}> "$root.lock"
-  flock -s "$debian_root_held"
-  debian_root_unmount "$root/proc" && debian_root_unmount "$root/dev" && debian_root_unmount "$root/tmp" || return 1
+  flock "$debian_root_held"
+  debian_root_unmount "$root" || return 1
   local path
-  for path in "$@"; do debian_root_unmount "$root$path" || return 1; done
+  mount --bind "$root" "$root"
+  mount --make-rslave "$root"
   mount -t proc proc "$root/proc"
   mount --rbind /dev "$root/dev"
   mount --make-rslave "$root/dev"
