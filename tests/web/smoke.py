@@ -6,8 +6,9 @@ and WebKit); Chromium's protocol reaches further, and checks more:
 
   1. The page loads (progress bar, then the course window), each font in
      the game's files under its own name; the manifest makes it
-     installable.
-  2. Enter opens the main window. A whole game of six sentences: each
+     installable. The course window is dragged by its title bar.
+  2. Enter opens the main window; F3 shows the course window where it was
+     dragged, Enter goes back. A whole game of six sentences: each
      target is read from the page's live region, typed key by key, answered
      with Enter; a wrong answer first, which beeps through Web Audio. F12
      and Control C are left to the browser.
@@ -95,6 +96,16 @@ def main(arguments):
             step("page and course window")
             scenario.open_game(page, server.url())
             course_frame = scenario.check_course_window(page, os.path.join(out_dir, "course-window.png"), work)
+            # The player drags the course window by its title bar.
+            left, top = course_frame[0] + 60, course_frame[1] + 10
+            for kind, x, y in (("mousePressed", left, top), ("mouseMoved", left + 150, top + 120),
+                               ("mouseMoved", left + 300, top + 240), ("mouseReleased", left + 300, top + 240)):
+                browser.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
+                             buttons=0 if kind == "mouseReleased" else 1, clickCount=1)
+            page.pump(0.5)
+            moved = frame_of_now(page, work)
+            check(moved[:2] == (course_frame[0] + 300, course_frame[1] + 240) and moved[2:] == course_frame[2:],
+                  f"the course window dragged from {course_frame} is at {moved}")
             for name in sorted(os.listdir(os.path.join(site, "fonts"))):
                 check(browser.evaluate(SAME_FONT % (name, name), await_promise=True) is True,
                       f"the game's /fonts/{name} is not the site's fonts/{name}")
@@ -112,6 +123,15 @@ def main(arguments):
 
             step("main window and a whole game")
             main_frame = scenario.open_main_window(page, os.path.join(out_dir, "main-window.png"), work)
+            # The course window, moved by the player before, comes back (F3)
+            # where the player put it: down and right of the main window.
+            press_named(page, scenario.F3)
+            page.pump(0.5)
+            both = frame_of_now(page, work)
+            check(both[0] + both[2] == moved[0] + moved[2] and both[1] + both[3] == moved[1] + moved[3],
+                  f"the course window moved to {moved} came back within {both}")
+            press_named(page, ENTER)
+            page.pump(0.5)
             scenario.play_a_game(page, main_frame, work)
             # F12 and a shortcut (Control held) are the browser's too.
             browser.press("F12", "F12", 123)
