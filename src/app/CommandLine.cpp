@@ -32,12 +32,12 @@ constexpr QtOption qtOptions[] = {
     {"-qwindowtitle", true, false},  {"-title", true, false},
     {"-qwindowicon", true, false},   {"-icon", true, false},
     {"-display", true, false},       {"-name", true, false},
-    {"-visual", true, false},        {"-session", true, true},
+    {"-visual", true, false},        {"-session", true, false},
     {"-style", true, true},          {"-stylesheet", true, true},
     {"-qmljsdebugger", true, true},  {"-reverse", false, false},
     {"-testability", false, false},  {"-widgetcount", false, false},
     {"-nograb", false, false},       {"-dograb", false, false},
-    {"-sync", false, false},
+    {"-qdevel", false, false},       {"-qdebug", false, false},
 };
 
 void print(std::FILE *stream, const QString &text)

@@ -87,10 +87,10 @@ void TestCommandLine::qtTakesItsOwn_data()
                                             << QStringList{"quorave", "-x"};
     QTest::newRow("a value that looks like an option") << QStringList{"quorave", "-style", "--bogus"}
                                                        << QStringList{"quorave"};
-    QTest::newRow("joined values") << QStringList{"quorave", "-style=fusion", "--stylesheet=a.qss", "-session=1", "--mute"}
+    QTest::newRow("joined values") << QStringList{"quorave", "-style=fusion", "--stylesheet=a.qss", "-qmljsdebugger=port:1", "--mute"}
                                    << QStringList{"quorave", "--mute"};
-    QTest::newRow("joined only where Qt joins") << QStringList{"quorave", "-platform=offscreen"}
-                                                << QStringList{"quorave", "-platform=offscreen"};
+    QTest::newRow("joined only where Qt joins") << QStringList{"quorave", "-platform=offscreen", "-session=1"}
+                                                << QStringList{"quorave", "-platform=offscreen", "-session=1"};
     QTest::newRow("switches take no value") << QStringList{"quorave", "-reverse", "stray", "-nograb", "--testability"}
                                             << QStringList{"quorave", "stray"};
     QTest::newRow("a name that only begins like Qt's") << QStringList{"quorave", "-platforms", "a", "-styles"}
@@ -105,7 +105,7 @@ void TestCommandLine::qtTakesItsOwn_data()
                                "-visual", "-session", "-style", "-stylesheet", "-qmljsdebugger"})
         QTest::addRow("%s VALUE", option) << QStringList{"quorave", option, "value", "stray"}
                                           << QStringList{"quorave", "stray"};
-    for (const char *option : {"-reverse", "-testability", "-widgetcount", "-nograb", "-dograb"})
+    for (const char *option : {"-reverse", "-testability", "-widgetcount", "-nograb", "-dograb", "-qdevel", "-qdebug"})
         QTest::addRow("%s", option) << QStringList{"quorave", option, "stray"} << QStringList{"quorave", "stray"};
 }
 
