@@ -131,13 +131,7 @@ fill packaging/web/index.html.in "$site/index.html" VERSION="$version" PAGE_JS="
   PAGE_CSS="$(hashed page.css)" ICON_32="$(icon 32)" ICON_192="$(icon 192)"
 # The service worker keeps what a visit loads: the page and every file it
 # names. Its cache is named after all of them, so each version has its own.
-precache=("./" "$(hashed page.js)" "$(hashed page.css)" "$(hashed quorave.js)" "$(hashed quorave.wasm)" manifest.webmanifest
-          "$(icon 32)" "$(icon 192)" "$(icon 512)")
-for font in quorave-gothic.ttf quorave-sans.ttf quorave-sans-bold.ttf; do precache+=("$(hashed "fonts/$font")"); done
-cache_key=$(printf '%s\n' "${precache[@]}" "$(sha256sum "$site/index.html" "$site/manifest.webmanifest" | cut -c1-64)" \
-            | sha256sum | cut -c1-16)
-precache_json=$(printf '"%s", ' "${precache[@]}")
-fill packaging/web/sw.js.in "$site/sw.js" CACHE_KEY="$cache_key" PRECACHE="[${precache_json%, }]"
+python3 scripts/web/service-worker.py "$site" packaging/web/sw.js.in
 
 step "zip"
 zip="$dist/$name.zip"

@@ -32,14 +32,17 @@ main-window.png, settings-window.png).
 Usage: smoke.py SITE_DIR OUT_DIR
 """
 
+import json
 import os
 import re
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+TREE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import scenario  # noqa: E402
 from devtools import Browser, DevToolsError  # noqa: E402
 from pages import ChromiumPage, PageError  # noqa: E402
@@ -65,6 +68,14 @@ fetch("fonts/%s").then((response) => response.arrayBuffer()).then((bytes) => {
   return served.length === written.length && served.every((byte, i) => byte === written[i]);
 })
 """
+
+
+def cache_name(site):
+    """The cache the site's service worker keeps its files in."""
+    with open(os.path.join(site, "sw.js"), encoding="utf-8") as f:
+        found = re.search(r'const cacheName = "([^"]+)"', f.read())
+    check(found is not None, "the service worker names no cache")
+    return found.group(1)
 
 
 def main(arguments):
@@ -187,16 +198,20 @@ def main(arguments):
                 html = f.read()
             with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as f:
                 f.write(html.replace("<title>QUORAVE</title>", "<title>QUORAVE</title><meta name=\"quorave-next\" content=\"1\">"))
-            with open(os.path.join(site, "sw.js"), encoding="utf-8") as f:
-                worker = f.read()
-            with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as f:
-                f.write(re.sub(r'const cacheName = "quorave-[0-9a-f]+";', 'const cacheName = "quorave-next";', worker))
+            # The service worker written again as the build writes it, from
+            # the tree's template: the new version's cache is its own.
+            old_cache = cache_name(site)
+            subprocess.run([sys.executable, os.path.join(TREE, "scripts/web/service-worker.py"), site,
+                            os.path.join(TREE, "packaging/web/sw.js.in")], check=True)
+            new_cache = cache_name(site)
+            check(new_cache != old_cache, f"a new version keeps the old version's cache, {old_cache}")
             server.start()
             page.navigate(server.url())
             wait_for_game(page)
             check(browser.evaluate("document.querySelector('meta[name=quorave-next]') !== null"),
                   "the next visit did not play the new version")
-            browser.wait_for("caches.keys().then((k) => k.join(' ') === 'quorave-next')", 30, await_promise=True)
+            browser.wait_for("caches.keys().then((k) => k.join(' ') === %s)" % json.dumps(new_cache), 30,
+                             await_promise=True)
 
             step("closing the main window ends the game")
             press_named(page, ENTER)
