@@ -14,15 +14,16 @@ debian_root=""
 debian_root_held=""
 
 # The archive the machine's own apt uses, so that the root comes from the
-# same place (nothing where none is found: mmdebstrap's own default).
+# same place: the URI ending in /debian, or in /$1 (debian-security), or
+# nothing where none is found (mmdebstrap's own default).
 debian_archive_uri() {
-  local uri=""
+  local name=${1:-debian} uri=""
   if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-    uri=$(awk '/^URIs:/ {for (i = 2; i <= NF; i++) if ($i ~ /\/debian\/?$/) {print $i; exit}}' \
+    uri=$(awk -v name="$name" '/^URIs:/ {for (i = 2; i <= NF; i++) if ($i ~ ("/" name "/?$")) {print $i; exit}}' \
           /etc/apt/sources.list.d/debian.sources)
   fi
   if [ -z "$uri" ] && [ -f /etc/apt/sources.list ]; then
-    uri=$(awk '$1 == "deb" {for (i = 2; i <= NF; i++) if ($i ~ /^https?:.*\/debian\/?$/) {print $i; exit}}' \
+    uri=$(awk -v name="$name" '$1 == "deb" {for (i = 2; i <= NF; i++) if ($i ~ ("^https?:.*/" name "/?$")) {print $i; exit}}' \
           /etc/apt/sources.list)
   fi
   echo "$uri"
@@ -74,7 +75,14 @@ debian_root_make() {
   shift 2
   local packages key
   packages=$(printf '%s\n' ca-certificates "$@" | sort -u)
-  key=$(printf '%s\n%s\n' "$suite" "$packages" | sha256sum | cut -c1-12)
+  # The release with its updates and security updates, as the machine has
+  # its own: the same versions a machine of that release installs.
+  local uri security sources=()
+  uri=$(debian_archive_uri debian)
+  security=$(debian_archive_uri debian-security)
+  [ -z "$uri" ] || sources+=("deb $uri $suite main" "deb $uri $suite-updates main")
+  [ -z "$uri" ] || [ -z "$security" ] || sources+=("deb $security $suite-security main")
+  key=$(printf '%s\n' "$suite" "$packages" "${sources[@]}" | sha256sum | cut -c1-12)
   debian_root="$debian_root_cache/$name-$suite-$key"
   mkdir -p "$debian_root_cache"
   (
@@ -83,11 +91,9 @@ debian_root_make() {
       local part="$debian_root.part"
       debian_root_unmount "$part" || exit 1
       rm -rf --one-file-system "$part"
-      local mirror
-      mirror=$(debian_archive_uri)
       ensure_packages mmdebstrap
       mmdebstrap --quiet --mode=root --variant=apt --aptopt='APT::Install-Recommends "false"' \
-        --include="$(echo $packages | tr ' ' ,)" "$suite" "$part" ${mirror:+"$mirror"} \
+        --include="$(echo $packages | tr ' ' ,)" "$suite" "$part" "${sources[@]}" \
         || { debian_root_unmount "$part" && rm -rf --one-file-system "$part"; exit 1; }
       printf '%s\n' "$suite" "$packages" > "$part/.quorave-root"
       mv "$part" "$debian_root"
