@@ -6,6 +6,7 @@
 # Runs as root. Callers source packages.sh first.
 #   debian_root_make NAME SUITE PACKAGE...   sets `debian_root`, making it where missing
 #   debian_root_enter [PATH...]              mounts /proc, /dev, a /tmp, and binds each PATH
+#   debian_root_open TREE [PATH...]          enters it until the script ends, the tree trusted by git
 #   debian_root_run COMMAND...               runs a command in it, as root, in a clean environment
 #   debian_root_leave                        unmounts what debian_root_enter mounted
 
@@ -130,6 +131,19 @@ debian_root_enter() {
   done
   # Names resolve as on the machine, where apt inside needs the network.
   [ ! -f /etc/resolv.conf ] || cp -L /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+}
+
+# Enters the root for the rest of the calling script: its mounts (the tree
+# at TREE and each PATH, as debian_root_enter) undone however the script
+# ends, and git inside the root, which runs as root, trusting the tree that
+# whoever cloned it owns.
+debian_root_open() {
+  local tree=$1
+  trap 'debian_root_leave' EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  debian_root_enter "$@"
+  debian_root_run git config --global --replace-all safe.directory "$tree"
 }
 
 # Runs COMMAND inside the root as root, with a clean environment: the

@@ -36,12 +36,7 @@ if [ "$what" = root ]; then
   exit 0
 fi
 
-trap 'debian_root_leave' EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-debian_root_enter "$tree"
-# The tree belongs to whoever cloned it; git inside the root is root.
-debian_root_run git config --global --replace-all safe.directory "$tree"
+debian_root_open "$tree"
 inside() { debian_root_run bash -c 'cd "$1" && shift && eval "$@"' _ "$tree" "$@"; }
 
 case "$what" in

@@ -39,13 +39,8 @@ if [ "$what" = root ]; then
   exit 0
 fi
 
-trap 'debian_root_leave' EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
 mkdir -p "$cache"
-debian_root_enter "$tree" "$cache"
-# The tree belongs to whoever cloned it; git inside the root is root.
-debian_root_run git config --global --replace-all safe.directory "$tree"
+debian_root_open "$tree" "$cache"
 step "Windows and browser parts"
 debian_root_run bash -c 'cd "$1" && QUORAVE_CACHE="$2" scripts/test-windows-web.sh' _ "$tree" "$cache"
 step ""
