@@ -16,6 +16,8 @@ import time
 
 import websocket
 
+from channel import CommandChannel
+
 FIREFOX = "/usr/bin/firefox-esr"
 
 # A profile that asks nothing of the network and shows no first-run pages.
@@ -49,7 +51,7 @@ def free_port():
         return s.getsockname()[1]
 
 
-class Firefox:
+class Firefox(CommandChannel):
     def __init__(self, desktop, width=1280, height=1024):
         self.desktop = desktop
         self.profile = tempfile.mkdtemp(prefix="quorave-firefox-")
@@ -83,32 +85,15 @@ class Firefox:
         self.context = contexts[0]["context"]
         self.window = desktop.window_of("firefox")
 
-    def send(self, method, **params):
-        self.next_id += 1
-        ident = self.next_id
-        self.socket.send(json.dumps({"id": ident, "method": method, "params": params}))
-        while True:
-            message = json.loads(self.socket.recv())
-            if message.get("id") == ident:
-                if message.get("type") == "error":
-                    raise BiDiError(f"{method}: {message.get('error')}: {message.get('message')}")
-                return message.get("result", {})
-            if message.get("type") == "event":
-                self.events.append(message)
+    @staticmethod
+    def _is_event(message):
+        return message.get("type") == "event"
 
-    def pump(self, seconds):
-        deadline = time.monotonic() + seconds
-        self.socket.settimeout(0.05)
-        try:
-            while time.monotonic() < deadline:
-                try:
-                    message = json.loads(self.socket.recv())
-                except websocket.WebSocketTimeoutException:
-                    continue
-                if message.get("type") == "event":
-                    self.events.append(message)
-        finally:
-            self.socket.settimeout(60)
+    @staticmethod
+    def _error(method, message):
+        if message.get("type") != "error":
+            return None
+        return BiDiError(f"{method}: {message.get('error')}: {message.get('message')}")
 
     def add_preload(self, source):
         self.send("script.addPreloadScript", functionDeclaration="() => {\n" + source + "\n}")

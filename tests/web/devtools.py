@@ -15,6 +15,8 @@ import time
 
 import websocket
 
+from channel import CommandChannel
+
 CHROMIUM = "/usr/bin/chromium"
 
 
@@ -22,7 +24,7 @@ class DevToolsError(RuntimeError):
     pass
 
 
-class Browser:
+class Browser(CommandChannel):
     """A headless Chromium with one page, closed with the object."""
 
     def __init__(self, width=1280, height=1024, scale=1, extra_flags=()):
@@ -107,34 +109,13 @@ class Browser:
                     found.append(pid)
         return found
 
-    def send(self, method, **params):
-        """Sends a command and returns its result; events seen meanwhile are kept."""
-        self.next_id += 1
-        ident = self.next_id
-        self.socket.send(json.dumps({"id": ident, "method": method, "params": params}))
-        while True:
-            message = json.loads(self.socket.recv())
-            if message.get("id") == ident:
-                if "error" in message:
-                    raise DevToolsError(f"{method}: {message['error']}")
-                return message.get("result", {})
-            if "method" in message:
-                self.events.append(message)
+    @staticmethod
+    def _is_event(message):
+        return "method" in message
 
-    def pump(self, seconds):
-        """Keeps the events that come within the time."""
-        deadline = time.monotonic() + seconds
-        self.socket.settimeout(0.05)
-        try:
-            while time.monotonic() < deadline:
-                try:
-                    message = json.loads(self.socket.recv())
-                except websocket.WebSocketTimeoutException:
-                    continue
-                if "method" in message:
-                    self.events.append(message)
-        finally:
-            self.socket.settimeout(60)
+    @staticmethod
+    def _error(method, message):
+        return DevToolsError(f"{method}: {message['error']}") if "error" in message else None
 
     def evaluate(self, expression, await_promise=False):
         result = self.send("Runtime.evaluate", expression=expression, returnByValue=True,
