@@ -64,6 +64,14 @@ wait_for() {
   "$@"
 }
 
+# QUORAVE_WESTON_GUARD, where set, names a library Weston loads that drops
+# a configure event Weston 14 would send to a window already gone, and
+# crash (weston_configure_guard.cpp).
+weston=(weston)
+if [ -n "${QUORAVE_WESTON_GUARD:-}" ]; then
+  weston=(env LD_PRELOAD="$QUORAVE_WESTON_GUARD" weston)
+fi
+
 if $seat; then
   # Xvfb picks a free display itself and writes its number.
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
@@ -73,10 +81,10 @@ if $seat; then
     cat "$runtime/xvfb.log" >&2 || true
     exit 1
   fi
-  DISPLAY=":$(cat "$runtime/display")" XDG_RUNTIME_DIR="$runtime" weston --backend=x11-backend.so --use-pixman \
+  DISPLAY=":$(cat "$runtime/display")" XDG_RUNTIME_DIR="$runtime" "${weston[@]}" --backend=x11-backend.so --use-pixman \
     --socket="$socket" --width=1280 --height=1024 --idle-time=0 --no-config --log="$log" &
 else
-  XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --socket="$socket" \
+  XDG_RUNTIME_DIR="$runtime" "${weston[@]}" --backend=headless-backend.so --socket="$socket" \
     --width=1280 --height=1024 --idle-time=0 --no-config --log="$log" &
 fi
 weston_pid=$!
