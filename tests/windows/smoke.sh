@@ -177,6 +177,17 @@ mean_colour() {
     -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
 }
 main_shot() { import -window "$main" "$work/shots/$1.png"; }
+# Takes a screenshot of WINDOW as NAME once the window has drawn itself at
+# PLACE: on a loaded machine Wine can map a window seconds before its first
+# paint, and an undrawn window reads as pure black.
+shot_when_drawn() {
+  local window=$1 name=$2 place=$3
+  for _ in $(seq 60); do
+    import -window "$window" "$work/shots/$name.png"
+    [ "$(mean_colour "$name" "$place")" = "0 0 0" ] || return 0
+    sleep 0.5
+  done
+}
 # A picture button's face, beside its picture, is the dark grey its window
 # gives it (#404040), as on Linux: not the theme's light face.
 check_dark_face() {
@@ -219,9 +230,9 @@ game=$!
 course=$(timeout 60 xdotool search --sync --onlyvisible --class quorave.exe | head -n 1) \
   || fail "no course window within 60 s"
 sleep 2
-shot "$course" course-window
 read -r left top <<< "$(client_origin "$course" 351 211)"
 # Beside ランクS's picture: the button is 185x25 at 16,16.
+shot_when_drawn "$course" course-window "24x14+$((left + 20))+$((top + 21))"
 check_dark_face course-window "24x14+$((left + 20))+$((top + 21))" ランクS
 # 決　　定
 click_in "$course" 351 211 282 140
@@ -236,8 +247,8 @@ done
 [ -n "$main" ] || fail "no main window after 決　　定"
 xdotool windowactivate --sync "$main"
 sleep 1
-main_shot main-window
 # Beside 入力設定's picture: the button is 129x17 at 8,8.
+shot_when_drawn "$main" main-window 24x9+11+12
 check_dark_face main-window 24x9+11+12 入力設定
 xdotool keydown space
 sleep 0.1
