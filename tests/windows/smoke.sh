@@ -199,7 +199,7 @@ check_dark_face() {
 }
 
 step "silent install for the current user"
-wine "$setup" /S
+wine "$setup" /S || fail "the installer (/S) ended with status $?"
 wineserver -w
 folder="$drive/users/$user/AppData/Local/Programs/QUORAVE"
 check_installed HKCU "$folder" "$drive/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
@@ -337,7 +337,7 @@ uninstall HKCU
 check_nothing_left
 
 step "install and uninstall for all users"
-wine "$setup" /S /AllUsers
+wine "$setup" /S /AllUsers || fail "the installer (/S /AllUsers) ended with status $?"
 wineserver -w
 check_installed HKLM "$drive/Program Files/QUORAVE" "$drive/ProgramData/Microsoft/Windows/Start Menu/Programs"
 uninstall HKLM
