@@ -293,9 +293,17 @@ def wait_for_announcement(page, pattern, timeout=10):
 
 
 def wait_for_game(page, timeout=120):
-    page.wait_for("document.getElementById('loading') && document.getElementById('loading').hidden"
+    page.wait_for("!window.quoraveLeft && document.getElementById('loading')"
+                  " && document.getElementById('loading').hidden"
                   " && !document.getElementById('screen').hidden", timeout)
     page.pump(0.5)
+
+
+def leave_document(page):
+    """Marks the document shown before a reload or a navigation that some
+    drivers answer before the next document is there: the game shown by
+    this one cannot then pass for the next one's."""
+    page.evaluate("window.quoraveLeft = true")
 
 
 def count_beeps(page):
@@ -485,6 +493,7 @@ def offline_restart(page, server, work):
     cached = wait_for_offline(page, server)
     check_clean(page)
     server.stop()
+    leave_document(page)
     page.reload()
     wait_for_game(page)
     check(frame_of_now(page, work)[2] > 351, "offline, no course window")

@@ -206,6 +206,7 @@ def main(arguments):
             new_cache = cache_name(site)
             check(new_cache != old_cache, f"a new version keeps the old version's cache, {old_cache}")
             server.start()
+            scenario.leave_document(page)
             page.navigate(server.url())
             wait_for_game(page)
             check(browser.evaluate("document.querySelector('meta[name=quorave-next]') !== null"),
