@@ -23,10 +23,7 @@ Usage: play.py firefox|webkit SITE_DIR OUT_DIR
 """
 
 import os
-import shutil
 import sys
-import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import scenario  # noqa: E402
@@ -46,16 +43,9 @@ def main(arguments):
         return 2
     name, site_source, out_dir = arguments
     os.makedirs(out_dir, exist_ok=True)
-    work = tempfile.mkdtemp(prefix=f"quorave-{name}-")
-    site = os.path.join(work, "site")
-    shutil.copytree(site_source, site)
-    server = scenario.Server(site)
-    step_started = time.monotonic()
-
-    def step(what):
-        nonlocal step_started
-        print(f"== web {name}: {what} ({time.monotonic() - step_started:.1f} s since the last step)", flush=True)
-        step_started = time.monotonic()
+    served = scenario.ServedCopy(site_source, f"quorave-{name}-")
+    work, server = served.work, served.server
+    step = scenario.Steps(f"web {name}")
 
     try:
         with Desktop() as desktop:
@@ -104,8 +94,7 @@ def main(arguments):
         print(f"web {name}: FAILED: {failure}", file=sys.stderr)
         return 1
     finally:
-        server.stop()
-        shutil.rmtree(work, ignore_errors=True)
+        served.close()
 
 
 if __name__ == "__main__":

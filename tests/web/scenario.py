@@ -14,8 +14,11 @@ import collections
 import functools
 import http.server
 import json
+import os
 import re
+import shutil
 import subprocess
+import tempfile
 import threading
 import time
 
@@ -198,6 +201,34 @@ class Server:
 
     def url(self, path=""):
         return f"http://127.0.0.1:{self.port}/{path}"
+
+
+class ServedCopy:
+    """A copy of the built site in a work folder of its own, which a run may
+    change (a new version written over it), served as `server`; the server
+    stopped and the folder removed by `close`."""
+
+    def __init__(self, site_source, prefix):
+        self.work = tempfile.mkdtemp(prefix=prefix)
+        self.site = os.path.join(self.work, "site")
+        shutil.copytree(site_source, self.site)
+        self.server = Server(self.site)
+
+    def close(self):
+        self.server.stop()
+        shutil.rmtree(self.work, ignore_errors=True)
+
+
+class Steps:
+    """Says each step of a run as it starts, with how long the last took."""
+
+    def __init__(self, label):
+        self.label = label
+        self.started = time.monotonic()
+
+    def __call__(self, what):
+        print(f"== {self.label}: {what} ({time.monotonic() - self.started:.1f} s since the last step)", flush=True)
+        self.started = time.monotonic()
 
 
 # Pictures of the page.

@@ -35,11 +35,8 @@ Usage: smoke.py SITE_DIR OUT_DIR
 import json
 import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 TREE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -84,16 +81,9 @@ def main(arguments):
         return 2
     site_source, out_dir = arguments
     os.makedirs(out_dir, exist_ok=True)
-    work = tempfile.mkdtemp(prefix="quorave-smoke-")
-    site = os.path.join(work, "site")
-    shutil.copytree(site_source, site)
-    server = scenario.Server(site)
-    step_started = time.monotonic()
-
-    def step(name):
-        nonlocal step_started
-        print(f"== web smoke: {name} ({time.monotonic() - step_started:.1f} s since the last step)", flush=True)
-        step_started = time.monotonic()
+    served = scenario.ServedCopy(site_source, "quorave-smoke-")
+    work, site, server = served.work, served.site, served.server
+    step = scenario.Steps("web smoke")
 
     try:
         with Browser(width=1280, height=1024) as browser:
@@ -272,8 +262,7 @@ def main(arguments):
         print(f"web smoke: FAILED: {failure}", file=sys.stderr)
         return 1
     finally:
-        server.stop()
-        shutil.rmtree(work, ignore_errors=True)
+        served.close()
 
 
 if __name__ == "__main__":
