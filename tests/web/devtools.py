@@ -79,7 +79,13 @@ class Browser(CommandChannel):
                 except subprocess.TimeoutExpired:
                     self.process.kill()
                     self.process.wait()
+            # Chromium's helpers can still be writing the profile as it goes:
+            # removed again until nothing of it is left.
+            deadline = time.monotonic() + 5
             shutil.rmtree(self.profile, ignore_errors=True)
+            while os.path.exists(self.profile) and time.monotonic() < deadline:
+                time.sleep(0.1)
+                shutil.rmtree(self.profile, ignore_errors=True)
 
     def __enter__(self):
         return self
