@@ -23,7 +23,6 @@ import statistics
 import sys
 import tempfile
 import threading
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
 from devtools import Browser  # noqa: E402
