@@ -183,7 +183,7 @@ main_shot() { import -window "$main" "$work/shots/$1.png"; }
 shot_when_drawn() {
   local window=$1 name=$2 place=$3
   for _ in $(seq 60); do
-    import -window "$window" "$work/shots/$name.png"
+    shot "$window" "$name"
     [ "$(mean_colour "$name" "$place")" = "0 0 0" ] || return 0
     sleep 0.5
   done
