@@ -172,13 +172,20 @@ int capForQtKey(int key, bool keypad)
     default:
         break;
     }
+    key = unshiftedQtKey(key);
     if (key <= 0 || key >= 128)
         return 0;
     // Qt keys of printable ASCII are their (upper-case) character codes.
-    char16_t c = char16_t(key);
-    if (const size_t shifted = jisShifted.find(c); shifted != std::u16string_view::npos)
-        c = jisUnshifted[shifted];
-    return charTable()[c];
+    return charTable()[char16_t(key)];
+}
+
+int unshiftedQtKey(int key)
+{
+    if (key <= 0 || key >= 128)
+        return key;
+    if (const size_t shifted = jisShifted.find(char16_t(key)); shifted != std::u16string_view::npos)
+        return jisUnshifted[shifted];
+    return key;
 }
 
 } // namespace quorave

@@ -56,6 +56,11 @@ int capForScanCode(quint32 scanCode);
 // The same by the scan codes of `table`.
 int capForScanCode(quint32 scanCode, ScanCodeTable table);
 
+// The Qt key of the key that types `key` unshifted on a Japanese layout
+// ("!" is typed by 1): what tells keys apart where there is no scan code,
+// whether Shift comes up before or after the key.
+int unshiftedQtKey(int key);
+
 // The cap of a key known only by its Qt key, for platforms that give no
 // scan code. Keypad keys other than Enter have no cap. Shifted symbols of
 // a Japanese layout count as their unshifted key.

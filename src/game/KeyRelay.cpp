@@ -1,5 +1,6 @@
 #include "game/KeyRelay.h"
 
+#include "game/KeyCaps.h"
 #include "game/KeyListener.h"
 
 #include <QKeyEvent>
@@ -9,10 +10,12 @@ namespace quorave {
 
 namespace {
 
+// Without a scan code a key is known by the Qt key it types unshifted, as
+// its cap is: Shift may come up before the key.
 KeyStroke strokeOf(const QKeyEvent &event)
 {
-    return KeyStroke{event.type() == QEvent::KeyPress, event.nativeScanCode(), event.key(), event.timestamp(),
-                     event.isAutoRepeat()};
+    return KeyStroke{event.type() == QEvent::KeyPress, event.nativeScanCode(), unshiftedQtKey(event.key()),
+                     event.timestamp(), event.isAutoRepeat()};
 }
 
 } // namespace
@@ -74,18 +77,22 @@ void KeyRelay::settle()
 void KeyRelay::keyboardLost()
 {
     settle();
+    m_down.clear();
     for (KeyListener *listener : m_listeners)
         listener->keyboardLost();
 }
 
 void KeyRelay::pressed(const QKeyEvent &event)
 {
+    m_down.pressed(strokeOf(event));
     for (KeyListener *listener : m_listeners)
         listener->keyPressed(event);
 }
 
 void KeyRelay::released(const QKeyEvent &event)
 {
+    if (!m_down.released(strokeOf(event)))
+        return;
     for (KeyListener *listener : m_listeners)
         listener->keyReleased(event);
 }

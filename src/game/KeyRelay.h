@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/PressedKeys.h"
 #include "game/RepeatPairing.h"
 
 #include <QObject>
@@ -18,7 +19,8 @@ class KeyListener;
 // then repeated presses, then one release, even where the platform fails
 // to mark the repeats. A release waits a moment for the press that would
 // make it part of a repeat (see RepeatPairing); the next key event or a
-// short timer settles it.
+// short timer settles it. A release whose press this window did not see
+// (see PressedKeys) reaches no listener.
 class KeyRelay final : public QObject
 {
     Q_OBJECT
@@ -38,7 +40,8 @@ public:
     // The waiting release, if any, acts now.
     void settle();
     // The window no longer has the keyboard. A release that came up here
-    // still acts; the listeners learn that the rest never will.
+    // still acts; the listeners learn that the rest never will, and a
+    // release that comes here after all is one without its press.
     void keyboardLost();
     bool holdsRelease() const { return m_pairing.holdsRelease(); }
     QTimer *releaseTimer() const { return m_wait; }
@@ -49,6 +52,7 @@ private:
 
     std::vector<KeyListener *> m_listeners;
     RepeatPairing m_pairing;
+    PressedKeys m_down;
     std::unique_ptr<QKeyEvent> m_heldRelease;
     QTimer *m_wait;
 };

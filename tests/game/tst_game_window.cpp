@@ -39,6 +39,8 @@ private Q_SLOTS:
     void okButtonAloneSaturates();
     void solvedSentenceLeavesNoUndoHistory_data();
     void solvedSentenceLeavesNoUndoHistory();
+    void releaseWithoutItsPress_data();
+    void releaseWithoutItsPress();
 };
 
 namespace {
@@ -49,6 +51,26 @@ void solveWithEnter(GameWindowFixture &f)
 {
     f.typeTarget();
     f.click(Qt::Key_Return);
+}
+
+// Everything a key could change that the player sees or hears, in one line.
+QString gameState(GameWindowFixture &f)
+{
+    QStringList state;
+    const auto shown = [&f](const char *name) { return f.label(name)->isVisibleTo(&f.form()) ? "shown" : "hidden"; };
+    for (const char *name : {"Label79", "Label80", "Label137", "Label138"})
+        state << QStringLiteral("%1 %2").arg(QLatin1String(name), QLatin1String(shown(name)));
+    for (const char *name : {"Label138", "Label76", "Label78", "tokuten"})
+        state << QStringLiteral("%1 \"%2\"").arg(QLatin1String(name), f.caption(name));
+    for (int row = 1; row <= 6; ++row)
+        state << f.lapRow(row);
+    state << QStringLiteral("waiting %1").arg(int(f.counters().waitingForStart))
+          << QStringLiteral("solved %1").arg(int(f.counters().solvedCount))
+          << QStringLiteral("score %1").arg(int(f.counters().score))
+          << QStringLiteral("stopwatch %1").arg(f.game().stopwatchTimer()->isActive() ? "on" : "off")
+          << QStringLiteral("box %1").arg(f.answer()->isEnabled() ? "on" : "off")
+          << QStringLiteral("beeps %1").arg(f.beeper.take());
+    return state.join(QStringLiteral("; "));
 }
 } // namespace
 
@@ -597,6 +619,82 @@ void TestGameWindow::solvedSentenceLeavesNoUndoHistory()
         QCOMPARE(f.answer()->text(), QString());
         QVERIFY(!f.answer()->isUndoAvailable());
         QVERIFY(!f.answer()->isRedoAvailable());
+    }
+}
+
+void TestGameWindow::releaseWithoutItsPress_data()
+{
+    QTest::addColumn<QString>("before");   // where the game is
+    QTest::addColumn<int>("key");
+    // Pressed here before the keyboard went to another window, or not at all.
+    QTest::addColumn<bool>("pressedElsewhere");
+
+    const int space = Qt::Key_Space;
+    const int enter = Qt::Key_Return;
+    for (const bool elsewhere : {false, true}) {
+        const char *how = elsewhere ? "pressed before the keyboard left" : "release alone";
+        QTest::addRow("Space while waiting, %s", how) << "waiting" << space << elsewhere;
+        QTest::addRow("Space after the end, %s", how) << "ended" << space << elsewhere;
+        QTest::addRow("Enter after a wrong answer, %s", how) << "wrong" << enter << elsewhere;
+        QTest::addRow("Enter after a solve by OK, %s", how) << "solved by OK" << enter << elsewhere;
+        QTest::addRow("Enter after the end, %s", how) << "ended" << enter << elsewhere;
+    }
+}
+
+// A key's release that comes without its press (the press went to another
+// window, or came before this one had the keyboard) changes nothing: no
+// half-prepared game, no penalty, no progress. The next whole press and
+// release of the key act as usual.
+void TestGameWindow::releaseWithoutItsPress()
+{
+    QFETCH(QString, before);
+    QFETCH(int, key);
+    QFETCH(bool, pressedElsewhere);
+
+    GameWindowFixture f;
+    f.forceSlot(0);
+    f.game().onArmingTick();
+    if (before != u"waiting") {
+        f.click(Qt::Key_Space);
+        f.game().stopwatchTimer()->stop();
+        f.ticks(3);
+    }
+    if (before == u"wrong") {
+        f.answer()->setText(QStringLiteral("mononok"));
+        f.click(Qt::Key_Return);
+    } else if (before == u"solved by OK") {
+        f.typeTarget();
+        f.okButton()->click();
+    } else if (before == u"ended") {
+        for (int i = 0; i < 6; ++i)
+            solveWithEnter(f);
+    }
+    f.beeper.take();
+    const QString state = gameState(f);
+
+    if (pressedElsewhere) {
+        f.press(Qt::Key(key));
+        f.beeper.take();
+        f.form().keys().keyboardLost();
+    }
+    const QString afterPress = gameState(f);
+    f.release(Qt::Key(key));
+    QCOMPARE(gameState(f), afterPress);
+    if (!pressedElsewhere)
+        QCOMPARE(afterPress, state);
+
+    // The key struck whole acts as it always does.
+    f.click(Qt::Key(key));
+    if (key == Qt::Key_Space) {
+        QCOMPARE(f.counters().waitingForStart, flagFalse);
+        QCOMPARE(f.caption("Label138"), QStringLiteral("1"));
+        QVERIFY(!f.label("Label80")->isVisibleTo(&f.form()));
+        QVERIFY(f.game().stopwatchTimer()->isActive());
+    } else if (before == u"wrong") {
+        QCOMPARE(f.score(), QStringLiteral("SCORE：%1").arg(8 * 50 - 200 - 200));
+    } else if (before == u"solved by OK") {
+        QCOMPARE(f.caption("Label138"), QStringLiteral("2"));
+        QVERIFY(f.lapRow(1) != zeros);
     }
 }
 

@@ -137,6 +137,17 @@ void TestHeldKeys::sequences_data()
         << "dA@0 uA@0* dA@0* uA@0" << "dA dA uA" << 1;
     QTest::newRow("shifted key held, coming up unshifted")
         << "d!@0 u1@660 d!@660 u1@900" << "d! d! u1" << 1;
+    // A release whose press went elsewhere, held or not, reaches no one.
+    QTest::newRow("a release without its press")
+        << "uA@0 dB@50 uB@100" << "dB uB" << 1;
+    // A key held since before the window had the keyboard repeats here: its
+    // repeated presses are seen, so its release counts.
+    QTest::newRow("a key held from before, repeating here")
+        << "uA@660 dA@660 uA@700* dA@700* uA@900 dB@950 uB@1000" << "dA dA uA dB uB" << 2;
+    QTest::newRow("no scan codes, a release without its press")
+        << "uq@0 dr@50 ur@100" << "dr ur" << 1;
+    QTest::newRow("two presses of one key, one release each")
+        << "dA@0 uA@100 uA@150 dA@300 uA@400" << "dA uA dA uA" << 2;
 }
 
 void TestHeldKeys::sequences()
