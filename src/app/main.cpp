@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/ConsoleOutput.h"
 #include "app/GameIdentity.h"
+#include "app/InputMethods.h"
 #include "app/Navigator.h"
 #include "app/Platform.h"
 #include "catalogue/RandomSource.h"
@@ -27,6 +28,9 @@ int main(int argc, char *argv[])
         return quorave::answerCommandLine(request);
     }
 
+    // Before the window system is reached: what keeps an input method out
+    // of the answer box is read when Qt connects.
+    quorave::keepInputMethodsOut();
     QApplication app(argc, argv);
     // What Qt left of the arguments is the game's: an option Qt takes only
     // on some platforms (-title on X11) is refused on the others.

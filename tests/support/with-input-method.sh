@@ -1,0 +1,181 @@
+#!/usr/bin/env bash
+# Runs test programs, one after the other, in a desktop session of their
+# own with a Japanese input method on, in hiragana, from the start: fcitx5
+# with mozc, under a headless sway (wayland) or on an Xvfb (x11), with a
+# private session bus. Keys are typed by the tests themselves through the
+# window system (wtype, xdotool: tests/support/SessionKeyboard.h).
+# Usage: with-input-method.sh wayland|x11 IM_MODULE|unset PROGRAM...
+#   IM_MODULE is what QT_IM_MODULE is set to for the programs (fcitx, ibus);
+#   unset leaves Qt to its default (on Wayland the compositor's text input).
+# mozc will not run as root: run as root, the session (bus, compositor,
+# input method) runs as the unprivileged user nobody, and the programs as
+# root; otherwise all of it runs as the caller.
+# Exits 77, which CTest reports as skipped, where something the session
+# needs is not installed (./test.sh installs it on Debian 13 and later).
+set -euo pipefail
+
+platform=$1 im_module=$2
+shift 2
+
+needed=(dbus-daemon fcitx5)
+case "$platform" in
+  wayland) needed+=(sway wtype) ;;
+  x11) needed+=(Xvfb xdotool) ;;
+  *) echo "with-input-method.sh: no platform '$platform'" >&2; exit 2 ;;
+esac
+[ "$(id -u)" -ne 0 ] || needed+=(setpriv)
+for tool in "${needed[@]}"; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "$tool is not installed (./test.sh installs it on Debian 13): skipped" >&2
+    exit 77
+  fi
+done
+if ! ls /usr/lib/*/fcitx5/libmozc.so /usr/lib/*/fcitx5/fcitx5-mozc.so >/dev/null 2>&1 \
+   && [ ! -f /usr/share/fcitx5/addon/mozc.conf ]; then
+  echo "fcitx5-mozc is not installed (./test.sh installs it on Debian 13): skipped" >&2
+  exit 77
+fi
+
+# A socket's path must stay short (108 bytes): a long TMPDIR gives way to /tmp.
+base=${TMPDIR:-/tmp}
+[ "${#base}" -le 60 ] || base=/tmp
+session=$(mktemp -d "$base/quorave-im.XXXXXX")
+chmod 755 "$session"
+home=$session/home runtime=$session/runtime client_runtime=$session/client
+mkdir -p "$home/.config/fcitx5" "$home/.config/sway" "$runtime" "$client_runtime"
+chmod 700 "$runtime" "$client_runtime"
+
+# mozc, active by default in every window, each window with its own state.
+cat > "$home/.config/fcitx5/profile" <<'PROFILE'
+[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=mozc
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=mozc
+Layout=
+
+[GroupOrder]
+0=Default
+PROFILE
+cat > "$home/.config/fcitx5/config" <<'CONFIG'
+[Behavior]
+ActiveByDefault=True
+ShareInputState=No
+CONFIG
+printf 'output HEADLESS-1 resolution 1280x800\nxwayland disable\n' > "$home/.config/sway/config"
+# The session bus lets the programs in whoever runs them: they are root
+# where the session is nobody's.
+cat > "$session/bus.conf" <<BUS
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$runtime/bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/>
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+BUS
+
+as_session=()
+if [ "$(id -u)" -eq 0 ]; then
+  chown -R nobody:nogroup "$home" "$runtime"
+  as_session=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+session_env=(env HOME="$home" XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$home/.config"
+             DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus" LANG=C.UTF-8)
+
+pids=()
+stop_session() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  # mozc's server, started by fcitx5, ends with it; anything left goes too.
+  if [ "$(id -u)" -eq 0 ]; then pkill -u nobody -f "$session" 2>/dev/null || true; fi
+  rm -rf "$session"
+}
+trap stop_session EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# Runs in the background as the session's user; notes its PID.
+start() {
+  local log=$1
+  shift
+  "${as_session[@]}" "${session_env[@]}" "$@" > "$session/$log" 2>&1 &
+  pids+=($!)
+}
+# Waits up to ten seconds for a test to hold.
+wait_for() {
+  for _ in $(seq 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  "$@"
+}
+fail() {
+  echo "with-input-method.sh: $1" >&2
+  for log in "$session"/*.log; do
+    echo "--- $(basename "$log") ---" >&2
+    tail -n 30 "$log" >&2 || true
+  done
+  exit 1
+}
+
+start bus.log dbus-daemon --config-file="$session/bus.conf" --nofork --nopidfile
+wait_for test -S "$runtime/bus" || fail "the session bus did not start"
+
+client_env=(XDG_RUNTIME_DIR="$client_runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus")
+if [ "$platform" = wayland ]; then
+  start sway.log env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+    sway -c "$home/.config/sway/config"
+  wait_for test -S "$runtime/wayland-1" || fail "sway did not start"
+  session_env+=(WAYLAND_DISPLAY=wayland-1)
+  # A path, not a name: the programs have a runtime folder of their own.
+  client_env+=(WAYLAND_DISPLAY="$runtime/wayland-1" QT_QPA_PLATFORM=wayland)
+else
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" >"$session/xvfb.log" 2>&1 &
+  pids+=($!)
+  wait_for test -s "$session/display" || fail "Xvfb did not start"
+  display=":$(cat "$session/display")"
+  session_env+=(DISPLAY="$display")
+  client_env+=(DISPLAY="$display" QT_QPA_PLATFORM=xcb)
+fi
+
+start fcitx5.log fcitx5
+# Ready once mozc is loaded, which fcitx5 does as its profile names it.
+wait_for grep -q "Loaded addon mozc" "$session/fcitx5.log" || fail "fcitx5 did not load mozc"
+if [ "$platform" = wayland ]; then
+  # One virtual keyboard for the whole run: sway drops the keyboard focus
+  # when the last keyboard goes, which every wtype call would otherwise be.
+  start keyboard.log wtype -s 3000000 -k F24
+  sleep 0.5
+fi
+
+if [ "$im_module" = unset ]; then
+  client=(env -u QT_IM_MODULE "${client_env[@]}")
+else
+  client=(env "${client_env[@]}" QT_IM_MODULE="$im_module")
+fi
+status=0
+for program in "$@"; do
+  echo "== with-input-method.sh: $(basename "$program") ($platform, QT_IM_MODULE $im_module)"
+  "${client[@]}" "$program" || { status=$?; break; }
+done
+if [ "$status" -ne 0 ]; then
+  for log in "$session"/*.log; do
+    echo "--- $(basename "$log") ---" >&2
+    tail -n 30 "$log" >&2 || true
+  done
+fi
+exit "$status"
