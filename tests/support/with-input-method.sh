@@ -1,23 +1,30 @@
 #!/usr/bin/env bash
 # Runs test programs, one after the other, in a desktop session of their
-# own with a Japanese input method on, in hiragana, from the start: fcitx5
-# with mozc, under a headless sway (wayland) or on an Xvfb (x11), with a
-# private session bus. Keys are typed by the tests themselves through the
-# window system (wtype, xdotool: tests/support/SessionKeyboard.h).
-# Usage: with-input-method.sh wayland|x11 IM_MODULE|unset PROGRAM...
+# own with a Japanese input method on, in hiragana, from the start: mozc,
+# in fcitx5 or in ibus, under a headless sway (wayland) or on an Xvfb
+# (x11), with a private session bus. Keys are typed by the tests
+# themselves through the window system (wtype, xdotool:
+# tests/support/SessionKeyboard.h).
+# Usage: with-input-method.sh wayland|x11 fcitx5|ibus IM_MODULE|unset PROGRAM...
 #   IM_MODULE is what QT_IM_MODULE is set to for the programs (fcitx, ibus);
-#   unset leaves Qt to its default (on Wayland the compositor's text input).
-# mozc will not run as root: run as root, the session (bus, compositor,
-# input method) runs as the unprivileged user nobody, and the programs as
-# root; otherwise all of it runs as the caller.
+#   unset leaves Qt to its default (on Wayland the compositor's text input,
+#   which sway hands to fcitx5).
+# mozc will not run as root, and ibus takes clients of its own user only:
+# run as root, the whole session runs as the unprivileged user nobody, the
+# programs too, copied into the session's folder with the sanitizers'
+# suppression files they name; otherwise all of it runs as the caller.
 # Exits 77, which CTest reports as skipped, where something the session
 # needs is not installed (./test.sh installs it on Debian 13 and later).
 set -euo pipefail
 
-platform=$1 im_module=$2
-shift 2
+platform=$1 server=$2 im_module=$3
+shift 3
 
-needed=(dbus-daemon fcitx5)
+case "$server" in
+  fcitx5) needed=(dbus-daemon fcitx5) mozc=(/usr/lib/*/fcitx5/fcitx5-mozc.so) ;;
+  ibus) needed=(dbus-daemon ibus-daemon ibus) mozc=(/usr/lib/ibus-mozc/ibus-engine-mozc) ;;
+  *) echo "with-input-method.sh: no input method server '$server'" >&2; exit 2 ;;
+esac
 case "$platform" in
   wayland) needed+=(sway wtype) ;;
   x11) needed+=(Xvfb xdotool) ;;
@@ -30,9 +37,8 @@ for tool in "${needed[@]}"; do
     exit 77
   fi
 done
-if ! ls /usr/lib/*/fcitx5/libmozc.so /usr/lib/*/fcitx5/fcitx5-mozc.so >/dev/null 2>&1 \
-   && [ ! -f /usr/share/fcitx5/addon/mozc.conf ]; then
-  echo "fcitx5-mozc is not installed (./test.sh installs it on Debian 13): skipped" >&2
+if [ ! -e "${mozc[0]}" ]; then
+  echo "mozc for $server is not installed (./test.sh installs it on Debian 13): skipped" >&2
   exit 77
 fi
 
@@ -41,9 +47,9 @@ base=${TMPDIR:-/tmp}
 [ "${#base}" -le 60 ] || base=/tmp
 session=$(mktemp -d "$base/quorave-im.XXXXXX")
 chmod 755 "$session"
-home=$session/home runtime=$session/runtime client_runtime=$session/client
-mkdir -p "$home/.config/fcitx5" "$home/.config/sway" "$runtime" "$client_runtime"
-chmod 700 "$runtime" "$client_runtime"
+home=$session/home runtime=$session/runtime
+mkdir -p "$home/.config/fcitx5" "$home/.config/sway" "$runtime"
+chmod 700 "$runtime"
 
 # mozc, active by default in every window, each window with its own state.
 cat > "$home/.config/fcitx5/profile" <<'PROFILE'
@@ -69,8 +75,8 @@ ActiveByDefault=True
 ShareInputState=No
 CONFIG
 printf 'output HEADLESS-1 resolution 1280x800\nxwayland disable\n' > "$home/.config/sway/config"
-# The session bus lets the programs in whoever runs them: they are root
-# where the session is nobody's.
+# The session bus, with nothing started on demand: the test starts the
+# input method itself.
 cat > "$session/bus.conf" <<BUS
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
@@ -79,7 +85,6 @@ cat > "$session/bus.conf" <<BUS
   <listen>unix:path=$runtime/bus</listen>
   <auth>EXTERNAL</auth>
   <policy context="default">
-    <allow user="*"/>
     <allow send_destination="*" eavesdrop="true"/>
     <allow eavesdrop="true"/>
     <allow own="*"/>
@@ -88,8 +93,23 @@ cat > "$session/bus.conf" <<BUS
 BUS
 
 as_session=()
+programs=("$@")
 if [ "$(id -u)" -eq 0 ]; then
-  chown -R nobody:nogroup "$home" "$runtime"
+  mkdir -p "$session/programs"
+  for i in "${!programs[@]}"; do
+    cp "${programs[$i]}" "$session/programs/"
+    programs[$i]=$session/programs/$(basename "${programs[$i]}")
+  done
+  # The sanitizers' options may name files nobody cannot read.
+  for variable in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    value=${!variable:-}
+    if [[ "$value" =~ suppressions=([^:]+) ]] && [ -f "${BASH_REMATCH[1]}" ]; then
+      copy="$session/programs/$variable.supp"
+      cp "${BASH_REMATCH[1]}" "$copy"
+      export "$variable=${value/suppressions=${BASH_REMATCH[1]}/suppressions=$copy}"
+    fi
+  done
+  chown -R nobody:nogroup "$session"
   as_session=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
 session_env=(env HOME="$home" XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$home/.config"
@@ -135,14 +155,13 @@ fail() {
 start bus.log dbus-daemon --config-file="$session/bus.conf" --nofork --nopidfile
 wait_for test -S "$runtime/bus" || fail "the session bus did not start"
 
-client_env=(XDG_RUNTIME_DIR="$client_runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus")
+client_env=()
 if [ "$platform" = wayland ]; then
   start sway.log env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     sway -c "$home/.config/sway/config"
   wait_for test -S "$runtime/wayland-1" || fail "sway did not start"
   session_env+=(WAYLAND_DISPLAY=wayland-1)
-  # A path, not a name: the programs have a runtime folder of their own.
-  client_env+=(WAYLAND_DISPLAY="$runtime/wayland-1" QT_QPA_PLATFORM=wayland)
+  client_env+=(QT_QPA_PLATFORM=wayland)
 else
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" >"$session/xvfb.log" 2>&1 &
   pids+=($!)
@@ -152,9 +171,20 @@ else
   client_env+=(DISPLAY="$display" QT_QPA_PLATFORM=xcb)
 fi
 
-start fcitx5.log fcitx5
-# Ready once mozc is loaded, which fcitx5 does as its profile names it.
-wait_for grep -q "Loaded addon mozc" "$session/fcitx5.log" || fail "fcitx5 did not load mozc"
+if [ "$server" = fcitx5 ]; then
+  start fcitx5.log fcitx5
+  # Ready once mozc is loaded, which fcitx5 does as its profile names it.
+  wait_for grep -q "Loaded addon mozc" "$session/fcitx5.log" || fail "fcitx5 did not load mozc"
+else
+  # Settings in memory: the session has no settings service.
+  session_env+=(GSETTINGS_BACKEND=memory)
+  start ibus.log ibus-daemon --panel=disable --emoji-extension=disable
+  ibus_address() { "${as_session[@]}" "${session_env[@]}" ibus address 2>/dev/null | grep -q '^unix:'; }
+  wait_for ibus_address || fail "ibus did not start"
+  # mozc in hiragana for every window.
+  wait_for "${as_session[@]}" "${session_env[@]}" sh -c 'ibus engine mozc-on 2>/dev/null; [ "$(ibus engine)" = mozc-on ]' \
+    || fail "ibus did not take mozc"
+fi
 if [ "$platform" = wayland ]; then
   # One virtual keyboard for the whole run: sway drops the keyboard focus
   # when the last keyboard goes, which every wtype call would otherwise be.
@@ -163,13 +193,13 @@ if [ "$platform" = wayland ]; then
 fi
 
 if [ "$im_module" = unset ]; then
-  client=(env -u QT_IM_MODULE "${client_env[@]}")
+  client=("${as_session[@]}" env -u QT_IM_MODULE "${session_env[@]:1}" "${client_env[@]}")
 else
-  client=(env "${client_env[@]}" QT_IM_MODULE="$im_module")
+  client=("${as_session[@]}" "${session_env[@]}" "${client_env[@]}" QT_IM_MODULE="$im_module")
 fi
 status=0
-for program in "$@"; do
-  echo "== with-input-method.sh: $(basename "$program") ($platform, QT_IM_MODULE $im_module)"
+for program in "${programs[@]}"; do
+  echo "== with-input-method.sh: $(basename "$program") ($platform, $server, QT_IM_MODULE $im_module)"
   "${client[@]}" "$program" || { status=$?; break; }
 done
 if [ "$status" -ne 0 ]; then
