@@ -11,8 +11,8 @@
 #   which sway hands to fcitx5).
 # mozc will not run as root, and ibus takes clients of its own user only:
 # run as root, the whole session runs as the unprivileged user nobody, the
-# programs too, copied into the session's folder with the sanitizers'
-# suppression files they name; otherwise all of it runs as the caller.
+# programs too, copied into the session's folder with the leak checker's
+# suppressions; otherwise all of it runs as the caller.
 # Exits 77, which CTest reports as skipped, where something the session
 # needs is not installed (./test.sh installs it on Debian 13 and later).
 set -euo pipefail
@@ -92,22 +92,29 @@ cat > "$session/bus.conf" <<BUS
 </busconfig>
 BUS
 
+# Sanitized programs: fcitx5's plugin for Qt leaves allocations at exit,
+# told apart by its frames (tests/lsan-input-methods.supp) with the full
+# unwinder, as the fast one stops at the first system library without frame
+# pointers; on X11, libxkbcommon-x11 copies atom names with strndup() from
+# buffers that end where the name does, which strict string checks take
+# for an overflow (as for tst_window_titles_x11).
+mkdir -p "$session/programs"
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  ASAN_OPTIONS+=":fast_unwind_on_malloc=0"
+  [ "$platform" != x11 ] || ASAN_OPTIONS+=":strict_string_checks=0"
+  export ASAN_OPTIONS
+fi
+if [[ "${LSAN_OPTIONS:-}" =~ suppressions=([^:]+) ]] && [ -f "${BASH_REMATCH[1]}" ]; then
+  cat "${BASH_REMATCH[1]}" "$(dirname "$0")/../lsan-input-methods.supp" > "$session/programs/lsan.supp"
+  LSAN_OPTIONS=${LSAN_OPTIONS/suppressions=${BASH_REMATCH[1]}/suppressions=$session/programs/lsan.supp}
+  export LSAN_OPTIONS
+fi
 as_session=()
 programs=("$@")
 if [ "$(id -u)" -eq 0 ]; then
-  mkdir -p "$session/programs"
   for i in "${!programs[@]}"; do
     cp "${programs[$i]}" "$session/programs/"
     programs[$i]=$session/programs/$(basename "${programs[$i]}")
-  done
-  # The sanitizers' options may name files nobody cannot read.
-  for variable in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
-    value=${!variable:-}
-    if [[ "$value" =~ suppressions=([^:]+) ]] && [ -f "${BASH_REMATCH[1]}" ]; then
-      copy="$session/programs/$variable.supp"
-      cp "${BASH_REMATCH[1]}" "$copy"
-      export "$variable=${value/suppressions=${BASH_REMATCH[1]}/suppressions=$copy}"
-    fi
   done
   chown -R nobody:nogroup "$session"
   as_session=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
@@ -115,18 +122,41 @@ fi
 session_env=(env HOME="$home" XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$home/.config"
              DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus" LANG=C.UTF-8)
 
+# Every process of the session has its home: the bus, the compositor, the
+# input method, and mozc's server, which detaches itself and would outlive
+# the input method.
+kill_session_processes() {
+  local environ pid
+  for environ in /proc/[0-9]*/environ; do
+    if tr '\0' '\n' < "$environ" 2>/dev/null | grep -qxF "HOME=$home"; then
+      pid=${environ#/proc/}
+      kill "${pid%/environ}" 2>/dev/null || true
+    fi
+  done
+}
 pids=()
+watchdog_pid=""
 stop_session() {
+  [ -z "$watchdog_pid" ] || kill "$watchdog_pid" 2>/dev/null || true
   local pid
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  # mozc's server, started by fcitx5, ends with it; anything left goes too.
-  if [ "$(id -u)" -eq 0 ]; then pkill -u nobody -f "$session" 2>/dev/null || true; fi
+  kill_session_processes
   rm -rf "$session"
 }
 trap stop_session EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
+# Should this script be killed outright (a CTest timeout), the session
+# must not outlive it.
+script_pid=$$
+(
+  trap - EXIT INT TERM
+  while kill -0 "$script_pid" 2>/dev/null; do sleep 1; done
+  kill_session_processes
+  rm -rf "$session"
+) &
+watchdog_pid=$!
 
 # Runs in the background as the session's user; notes its PID.
 start() {
@@ -163,7 +193,10 @@ if [ "$platform" = wayland ]; then
   session_env+=(WAYLAND_DISPLAY=wayland-1)
   client_env+=(QT_QPA_PLATFORM=wayland)
 else
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" >"$session/xvfb.log" 2>&1 &
+  # The caller's: its socket folder is root's. With the session's home, for
+  # the watchdog to find it.
+  env HOME="$home" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" \
+    >"$session/xvfb.log" 2>&1 &
   pids+=($!)
   wait_for test -s "$session/display" || fail "Xvfb did not start"
   display=":$(cat "$session/display")"
