@@ -17,7 +17,9 @@ of its own with a Japanese keyboard and a silent sound output
 No page may throw, leave a promise rejected or break its security policy
 (the test's recorder runs before the page's scripts: as a BiDi preload
 script in Firefox, as the first script the test's server puts into each
-page in WebKit). Screenshots go to OUT_DIR.
+page in WebKit). Each time a window is shown or closed, the keyboard must
+be on the canvas, which is not editable, with nothing editable in the page
+to take it. Screenshots go to OUT_DIR.
 
 Usage: play.py firefox|webkit SITE_DIR OUT_DIR
 """
@@ -77,6 +79,7 @@ def main(arguments):
 
                 step("offline: the server stopped, a reload starts the game")
                 scenario.open_game(page, server.url())
+                scenario.check_nowhere_to_compose(page, "the course window, the page opened again")
                 scenario.offline_restart(page, server, work)
 
                 errors = browser.console_errors()

@@ -93,11 +93,14 @@ ANSWER_BOX = (248, 176, 145, 18)
 # The test's recorder, in every document before the page's own scripts:
 # script errors and unhandled rejections, the page's Content-Security-
 # Policy violations, the sounds started through Web Audio and the audio
-# contexts made, and whether the page kept each key from the browser (its
-# default prevented, read once the key's event is over).
+# contexts made, whether the page kept each key from the browser (its
+# default prevented, read once the key's event is over), and each editable
+# element that took the focus and still had it once the task that focused
+# it was over, where an input method could start composing.
 RECORDER = """
 if (!window.quoraveSeen) {
-  const seen = window.quoraveSeen = {errors: [], rejections: [], violations: [], beeps: 0, kept: {}};
+  const seen = window.quoraveSeen = {errors: [], rejections: [], violations: [], beeps: 0, kept: {},
+                                     focusedEditable: []};
   const audio = [];
   seen.audioRunning = () => audio.some((context) => context.state === "running");
   window.addEventListener("error", (event) => {
@@ -113,6 +116,11 @@ if (!window.quoraveSeen) {
   }, true);
   window.addEventListener("keydown", (event) => setTimeout(() => {
     seen.kept[event.code] = event.defaultPrevented;
+  }, 0), true);
+  document.addEventListener("focusin", (event) => setTimeout(() => {
+    const target = event.target;
+    if (document.activeElement === target && (target.matches("input, textarea, select") || target.isContentEditable))
+      seen.focusedEditable.push(target.tagName.toLowerCase() + (target.id ? "#" + target.id : ""));
   }, 0), true);
   if (window.AudioBufferSourceNode) {
     const start = AudioBufferSourceNode.prototype.start;
@@ -364,6 +372,65 @@ def check_clean(page, allowed_violations=0):
           f"the page broke its security policy: {seen['violations']}")
 
 
+# Where the keyboard is, and whatever of the document an input method
+# could compose in: a text field or list, or an element editable itself,
+# through an ancestor's contenteditable, or by the document's design mode.
+# Open shadow roots are looked into as well.
+NOWHERE_TO_COMPOSE = r"""
+((expected) => {
+  const name = (e) => !e ? "nothing" : e.tagName.toLowerCase() + (e.id ? "#" + e.id : "")
+    + (typeof e.className === "string" && e.className.trim() ? "." + e.className.trim().split(/\s+/).join(".") : "");
+  const editable = (element) => {
+    if (document.designMode === "on")
+      return "the document in design mode";
+    if (element.matches("input, textarea, select"))
+      return element.tagName.toLowerCase();
+    if (element.isContentEditable)
+      return "isContentEditable";
+    // The nearest contenteditable that says either way decides.
+    for (let e = element; e; e = e.parentElement) {
+      const value = (e.getAttribute("contenteditable") || "").toLowerCase();
+      if (!e.hasAttribute("contenteditable") || !["", "true", "plaintext-only", "false"].includes(value))
+        continue;
+      if (value === "false")
+        return null;
+      return e === element ? `contenteditable="${value}"` : `inside ${name(e)}, contenteditable="${value}"`;
+    }
+    return null;
+  };
+  const focusable = (e) => !e.disabled && !e.closest("[inert]") && e.getClientRects().length > 0;
+  const everything = (root) => Array.from(root.querySelectorAll("*")).flatMap(
+    (e) => [e, ...(e.shadowRoot ? everything(e.shadowRoot) : [])]);
+  let focus = document.activeElement;
+  while (focus && focus.shadowRoot && focus.shadowRoot.activeElement)
+    focus = focus.shadowRoot.activeElement;
+  return {
+    focus: name(focus),
+    editable: focus ? editable(focus) : null,
+    expected: !expected || focus === document.querySelector(expected),
+    took: (window.quoraveSeen && window.quoraveSeen.focusedEditable) || [],
+    others: everything(document).filter((e) => e !== focus && focusable(e) && editable(e))
+      .map((e) => `${name(e)} (${editable(e)})`),
+  };
+})(%s)
+"""
+
+
+def check_nowhere_to_compose(page, where, focus="#screen"):
+    """An input method composes only in editable elements: at this point of
+    the run (a window just shown or closed), the keyboard is on the element
+    `focus` selects (the game's canvas, unless told otherwise; None: any),
+    which is not editable; nothing else in the page that could take the
+    focus is editable either, and no editable element has held the focus
+    since the page loaded (as the test's recorder saw)."""
+    seen = page.evaluate(NOWHERE_TO_COMPOSE % json.dumps(focus))
+    check(seen["editable"] is None, f"{where}: the focus is on {seen['focus']}, which is editable ({seen['editable']})")
+    check(not seen["others"], f"{where}: the page has editable elements that can take the focus: {seen['others']}")
+    check(seen["expected"], f"{where}: the focus is on {seen['focus']}, not on {focus}")
+    check(not seen["took"], f"{where}: editable elements have had the focus since the page loaded: {seen['took']}")
+    print(f"  nowhere to compose, {where}: the focus on {seen['focus']}")
+
+
 def open_game(page, url):
     """The page from the address, up to the course window; its facts checked."""
     started = time.monotonic()
@@ -379,6 +446,7 @@ def open_game(page, url):
 def check_course_window(page, path, work):
     frame = shot_of_window(page, path, work)
     check(frame[2] > 351 and frame[3] > 211, f"no course window on the page: {frame}")
+    check_nowhere_to_compose(page, "the course window at the start")
     return frame
 
 
@@ -388,6 +456,7 @@ def open_main_window(page, path, work):
     page.pump(1)
     frame = shot_of_window(page, path, work)
     check(frame[2] > MAIN_WINDOW[0] and frame[3] > MAIN_WINDOW[1], f"no main window on the page: {frame}")
+    check_nowhere_to_compose(page, "the main window")
     return frame
 
 
@@ -401,6 +470,7 @@ def play_a_game(page, main_frame, work):
         said = wait_for_announcement(page, rf"問題{number}。[^。]+。([ -~]+)")
         target = said.group(1)
         if number == 1:
+            check_nowhere_to_compose(page, "a game started (Space)")
             # A wrong answer first: it beeps and is said. The page's sound
             # starts with the player's first key; some browsers take a
             # moment to start it.
@@ -424,6 +494,7 @@ def play_a_game(page, main_frame, work):
         print(f"  sentence {number}: {target}")
     over = wait_for_announcement(page, r"ゲーム終了。Final check [0-9]{2}分[0-9]{2}秒[0-9]{2}。SCORE：-?[0-9]+。ｽﾍﾟｰｽｷｰでもう一度")
     print("  " + over.group(0))
+    check_nowhere_to_compose(page, "the game over")
     check_kept(page, ("Space", "Backspace", "Enter", "KeyX"))
 
 
@@ -433,6 +504,7 @@ def held_caps(page, main_frame, work):
     (a punctuation cap, blue) in the button face, and the other as it was."""
     press_named(page, SPACE)
     wait_for_announcement(page, r"問題1。.*")
+    check_nowhere_to_compose(page, "the next game started (Space)")
     png = f"{work}/held.png"
     k_cap = cap_in(main_frame, A_CAP, 7)
     page.hold(K)
@@ -482,6 +554,7 @@ def settings_and_courses(page, out_dir, work):
     page.pump(1)
     settings_frame = shot_of_window(page, f"{out_dir}/settings-window.png", work)
     check(settings_frame[2] > 768 and settings_frame[3] > 392, f"no settings window on the page: {settings_frame}")
+    check_nowhere_to_compose(page, "the settings window open (F2)")
     press_named(page, ARROW_RIGHT)
     press_named(page, SPACE)
     chosen = wait_for_announcement(page, r"\S+ [a-z]+ 選択")
@@ -489,9 +562,11 @@ def settings_and_courses(page, out_dir, work):
     press_named(page, ESCAPE)
     page.pump(0.5)
     check(frame_of_now(page, work)[2] < settings_frame[2], "Escape left the settings window open")
+    check_nowhere_to_compose(page, "the settings window closed (Escape)")
     press_named(page, TAB)
     press_named(page, F3)
     page.pump(0.5)
+    check_nowhere_to_compose(page, "the course window open (F3)")
     check_kept(page, ("F2", "Escape", "Tab", "F3"))
     press_named(page, TAB)
     press_named(page, SPACE)
@@ -500,6 +575,7 @@ def settings_and_courses(page, out_dir, work):
     page.press(SHIFT_TAB)
     press_named(page, ENTER)
     page.pump(0.3)
+    check_nowhere_to_compose(page, "the course window closed (決　　定)")
     return settings_frame
 
 
@@ -528,6 +604,7 @@ def offline_restart(page, server, work):
     page.reload()
     wait_for_game(page)
     check(frame_of_now(page, work)[2] > 351, "offline, no course window")
+    check_nowhere_to_compose(page, "the course window after an offline restart")
     check_clean(page)
     print(f"  {cached} files kept; offline the game starts")
 
@@ -555,5 +632,6 @@ def licences_page(page, server):
     check("ライセンス" in title, f"the licences page's title is {title!r}")
     check(page.evaluate("getComputedStyle(document.body).maxWidth") != "none", "the licences page has no style")
     page.pump(0.3)
+    check_nowhere_to_compose(page, "the licences page", focus=None)
     check_clean(page)
 

@@ -22,10 +22,15 @@ and WebKit); Chromium's protocol reaches further, and checks more:
      policy; a new version, once published, is what the next visit plays.
   7. Closing the main window ends the game: the page says so, no empty
      canvas; its button starts the game again.
-  8. A font or the program missing on the server, or no WebAssembly: the
+  8. A touch screen on Windows: the answer box tapped and clicked, Qt's
+     own hidden text field stays out of the page and never takes the focus.
+  9. A font or the program missing on the server, or no WebAssembly: the
      page says so.
 No page may throw, leave a promise rejected or break its security policy
 (the test's recorder, scenario.RECORDER, runs before the page's scripts).
+Each time a window is shown or closed, the keyboard must be on the canvas,
+which is not editable, with nothing editable in the page to take it, so
+that an input method left on has nowhere to compose.
 A screenshot of each window goes to OUT_DIR (course-window.png,
 main-window.png, settings-window.png).
 
@@ -55,6 +60,18 @@ Object.defineProperty(window, "createQtAppInstance", {configurable: true, set(fa
   Object.defineProperty(window, "createQtAppInstance", {configurable: true, writable: true,
     value: (module) => { window.quoraveModule = module; return factory(module); }});
 }});
+"""
+
+# Keeps every text field made, in the page or out of it (window.quoraveFields).
+KEEP_TEXT_FIELDS = """
+window.quoraveFields = [];
+const createElement = Document.prototype.createElement;
+Document.prototype.createElement = function (...args) {
+  const element = createElement.apply(this, args);
+  if (element instanceof HTMLInputElement)
+    window.quoraveFields.push(element);
+  return element;
+};
 """
 
 # Whether the game's file NAME in /fonts holds the bytes of the site's.
@@ -107,6 +124,7 @@ def main(arguments):
             moved = frame_of_now(page, work)
             check(moved[:2] == (course_frame[0] + 300, course_frame[1] + 240) and moved[2:] == course_frame[2:],
                   f"the course window dragged from {course_frame} is at {moved}")
+            scenario.check_nowhere_to_compose(page, "the course window dragged")
             for name in sorted(os.listdir(os.path.join(site, "fonts"))):
                 check(browser.evaluate(SAME_FONT % (name, name), await_promise=True) is True,
                       f"the game's /fonts/{name} is not the site's fonts/{name}")
@@ -114,11 +132,6 @@ def main(arguments):
             check(not errors, f"the page cannot be installed as an app: {errors}")
             manifest = browser.send("Page.getAppManifest")
             check("QUORAVE" in manifest.get("data", ""), "no manifest naming QUORAVE")
-            # Keys stay on a canvas that is no editable element: an input
-            # method composes nothing there.
-            editable = browser.evaluate("Array.from(document.querySelectorAll('*')).filter((e) => e.isContentEditable"
-                                        " || e.tagName === 'INPUT' || e.tagName === 'TEXTAREA').length")
-            check(editable == 0, f"the page has {editable} editable elements")
             check(browser.evaluate("document.getElementById('announcements').tabIndex") < 0,
                   "the live region is in the tab order")
 
@@ -131,8 +144,10 @@ def main(arguments):
             both = frame_of_now(page, work)
             check(both[0] + both[2] == moved[0] + moved[2] and both[1] + both[3] == moved[1] + moved[3],
                   f"the course window moved to {moved} came back within {both}")
+            scenario.check_nowhere_to_compose(page, "the dragged course window back (F3)")
             press_named(page, ENTER)
             page.pump(0.5)
+            scenario.check_nowhere_to_compose(page, "the main window again (決　　定)")
             scenario.play_a_game(page, main_frame, work)
             # F12 and a shortcut (Control held) are the browser's too.
             browser.press("F12", "F12", 123)
@@ -160,6 +175,7 @@ def main(arguments):
             browser.pump(1)
             centre = (frame[0] + frame[2] / 2, frame[1] + frame[3] / 2)
             check(abs(centre[0] - 450) <= 2 and abs(centre[1] - 350) <= 2, f"in 900 x 700 the window is at {frame}")
+            scenario.check_nowhere_to_compose(page, "the page resized")
             scenario.check_clean(page)
 
             step("the licences page")
@@ -168,6 +184,7 @@ def main(arguments):
             step("?mute")
             page.navigate(server.url("?mute"))
             wait_for_game(page)
+            scenario.check_nowhere_to_compose(page, "the course window with ?mute")
             press_named(page, ENTER)
             press_named(page, SPACE)
             scenario.wait_for_announcement(page, r"問題1。.*")
@@ -201,12 +218,14 @@ def main(arguments):
             wait_for_game(page)
             check(browser.evaluate("document.querySelector('meta[name=quorave-next]') !== null"),
                   "the next visit did not play the new version")
+            scenario.check_nowhere_to_compose(page, "the new version's course window")
             browser.wait_for("caches.keys().then((k) => k.join(' ') === %s)" % json.dumps(new_cache), 30,
                              await_promise=True)
 
             step("closing the main window ends the game")
             press_named(page, ENTER)
             browser.pump(1)
+            scenario.check_nowhere_to_compose(page, "the new version's main window")
             frame = frame_of_now(page, work)
             # The close box, at the right of the title bar.
             browser.click(frame[0] + frame[2] - 14, frame[1] + 12)
@@ -214,10 +233,12 @@ def main(arguments):
             text = browser.evaluate("document.getElementById('message-text').textContent")
             check("終了" in text, f"the page says {text!r} at the end")
             check(browser.evaluate("document.getElementById('screen').hidden"), "the canvas stayed at the end")
+            scenario.check_nowhere_to_compose(page, "the game ended", focus="#again")
             scenario.check_clean(page)
             # Its button, which has the focus, starts the game again.
             press_named(page, ENTER)
             wait_for_game(page, 60)
+            scenario.check_nowhere_to_compose(page, "the course window, the game started again")
             scenario.check_clean(page)
 
             exceptions = [e for e in browser.events if e["method"] == "Runtime.exceptionThrown"]
@@ -231,7 +252,43 @@ def main(arguments):
             frame = frame_of_now(page, work)
             check(abs(frame[2] - 2 * course_frame[2]) <= 2 and abs(frame[3] - 2 * course_frame[3]) <= 2,
                   f"at 2 the course window is {frame}, at 1 {course_frame}")
+            scenario.check_nowhere_to_compose(page, "the course window at a ratio of 2")
             scenario.shot_of_window(page, os.path.join(work, "course-window-x2.png"), work)
+
+        step("a touch screen: Qt's own text field never takes the focus")
+        # Where the page has a touch screen, Qt's platform makes a hidden
+        # text field for the on-screen keyboard, which on Windows it puts
+        # into the canvas and focuses whenever a line edit asks for that
+        # keyboard. The answer box is tapped and clicked there.
+        with Browser(width=1280, height=1024) as browser:
+            page = ChromiumPage(browser)
+            browser.send("Page.enable")
+            browser.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+            browser.send("Emulation.setUserAgentOverride", userAgent=browser.evaluate("navigator.userAgent"),
+                         platform="Win32")
+            page.add_preload(scenario.RECORDER)
+            page.add_preload(KEEP_TEXT_FIELDS)
+            page.navigate(server.url())
+            wait_for_game(page)
+            check(page.evaluate("window.quoraveFields.length") == 1,
+                  f"on a touch screen Qt made {page.evaluate('window.quoraveFields.length')} text fields, not its one")
+            main_frame = scenario.open_main_window(page, os.path.join(work, "main-touch.png"), work)
+            press_named(page, SPACE)
+            scenario.wait_for_announcement(page, r"問題1。.*")
+            x, y = scenario.client_origin(main_frame)
+            box = (x + scenario.ANSWER_BOX[0] + 20, y + scenario.ANSWER_BOX[1] + scenario.ANSWER_BOX[3] // 2)
+            browser.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": box[0], "y": box[1]}])
+            browser.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+            browser.pump(0.3)
+            browser.click(*box)
+            browser.pump(0.3)
+            page.type(scenario.keys_of("x"))
+            press_named(page, ENTER)
+            scenario.wait_for_announcement(page, r"答えが違います。.*")
+            scenario.check_nowhere_to_compose(page, "the answer box tapped on a touch screen")
+            check(page.evaluate("window.quoraveFields.every((field) => !field.isConnected)"),
+                  "Qt's text field was put into the page")
+            scenario.check_clean(page)
 
         step("what the page says where the game cannot run")
         # A file the server does not have is not taken for the file.
