@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows game's tests under Wine, after scripts/windows/build.sh:
 #   1. the cross-built logic and window tests, each run its build lists in
-#      build/windows/windows-tests.txt (offscreen platform), in a private
+#      build/windows/windows-tests.txt (the offscreen platform, but for the
+#      input context's test on the windows platform), in a private
 #      Wine prefix, with Qt's DLLs from the cross-built Qt;
 #   2. tests/windows/smoke.sh: the installer, a game played with the windows
 #      platform on Xvfb, the uninstaller.
