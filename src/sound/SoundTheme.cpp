@@ -18,6 +18,9 @@ const QString wantedProfile = QStringLiteral("stereo");
 const QStringList extensions{QStringLiteral(".disabled"), QStringLiteral(".oga"), QStringLiteral(".ogg"),
                              QStringLiteral(".wav")};
 constexpr qint64 largestIndexFile = 64 * 1024;
+// Themes tried for one sound, the desktop's and all it inherits: desktops
+// have a handful.
+constexpr qsizetype mostThemes = 100;
 
 // The parts of a theme's index.theme the search needs.
 struct ThemeIndex
@@ -106,10 +109,9 @@ private:
     // sound folders themselves.
     ThemeSound findName(const QString &name)
     {
-        QSet<QString> visited;
-        ThemeSound sound = findInTheme(name, m_query.themeName, visited);
-        if (sound.kind == ThemeSound::Kind::Missing)
-            sound = findInTheme(name, fallbackTheme, visited);
+        ThemeSound sound = findInThemes(name, m_query.themeName);
+        if (sound.kind == ThemeSound::Kind::Missing && m_query.themeName != fallbackTheme)
+            sound = findInThemes(name, fallbackTheme);
         if (sound.kind == ThemeSound::Kind::Missing) {
             for (const QString &dataDir : m_query.dataDirs) {
                 sound = fileIn(dataDir + QStringLiteral("/sounds"), name);
@@ -120,18 +122,30 @@ private:
         return sound;
     }
 
-    ThemeSound findInTheme(const QString &name, const QString &theme, QSet<QString> &visited)
+    // The theme and its parents, depth first, each once: the parents of a
+    // theme are tried in their order, each with its own parents before the
+    // next. Cycles end where a theme comes round again, and a tree larger
+    // than any desktop's ends after `mostThemes`, so that a user's theme
+    // with endless parents costs a bounded search.
+    ThemeSound findInThemes(const QString &name, const QString &theme)
     {
-        if (!isPlainThemeName(theme) || visited.contains(theme))
-            return {};
-        visited.insert(theme);
-        const ThemeIndex *index = themeIndex(theme);
-        if (!index)
-            return {};
-        ThemeSound sound = findInThemeFolders(name, theme, *index);
-        for (qsizetype i = 0; sound.kind == ThemeSound::Kind::Missing && i < index->parents.size(); ++i)
-            sound = findInTheme(name, index->parents.at(i), visited);
-        return sound;
+        QSet<QString> visited;
+        QStringList toVisit{theme};
+        while (!toVisit.isEmpty() && visited.size() < mostThemes) {
+            const QString next = toVisit.takeLast();
+            if (!isPlainThemeName(next) || visited.contains(next))
+                continue;
+            visited.insert(next);
+            const std::optional<ThemeIndex> index = themeIndex(next);
+            if (!index)
+                continue;
+            const ThemeSound sound = findInThemeFolders(name, next, *index);
+            if (sound.kind != ThemeSound::Kind::Missing)
+                return sound;
+            for (qsizetype i = index->parents.size() - 1; i >= 0; --i)
+                toVisit.append(index->parents.at(i));
+        }
+        return {};
     }
 
     // Translated sounds first, in the most specific locale, then the
@@ -170,12 +184,13 @@ private:
     }
 
     // The first index.theme of the theme along the data folders; none if
-    // the theme is not installed.
-    const ThemeIndex *themeIndex(const QString &theme)
+    // the theme is not installed. A copy: the next lookup may grow the
+    // store of those already read.
+    std::optional<ThemeIndex> themeIndex(const QString &theme)
     {
         const auto known = m_indexes.constFind(theme);
         if (known != m_indexes.cend())
-            return known->has_value() ? &**known : nullptr;
+            return *known;
         std::optional<ThemeIndex> index;
         for (const QString &dataDir : m_query.dataDirs) {
             const QString path = dataDir + QStringLiteral("/sounds/") + theme + QStringLiteral("/index.theme");
@@ -184,8 +199,8 @@ private:
                 break;
             }
         }
-        const auto stored = m_indexes.insert(theme, index);
-        return stored->has_value() ? &**stored : nullptr;
+        m_indexes.insert(theme, index);
+        return index;
     }
 
     static ThemeIndex readIndex(const QString &path)

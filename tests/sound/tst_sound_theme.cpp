@@ -116,6 +116,33 @@ void TestSoundTheme::initTestCase()
 
     // A sound laid straight in a data folder's sounds.
     file(QStringLiteral("bare/sounds/bell.oga"));
+
+    // A theme of the player's own whose parents are not installed, sixty
+    // of them, before the one with the bell: every parent looked up grows
+    // what the search keeps of the indexes it read.
+    QStringList parents;
+    for (int i = 0; i < 60; ++i)
+        parents << QStringLiteral("missing-%1").arg(i);
+    stereoTheme(QStringLiteral("home"), QStringLiteral("many-parents"), (parents << QStringLiteral("parent")).join(u','));
+
+    // Chains of themes, each inheriting the next: one a desktop could have,
+    // with the bell at its end, and one longer than the search goes.
+    for (const auto &[name, length] : {std::pair{QStringLiteral("chain"), 50}, std::pair{QStringLiteral("endless"), 300}}) {
+        for (int i = 0; i < length; ++i)
+            stereoTheme(QStringLiteral("system"), QStringLiteral("%1-%2").arg(name).arg(i),
+                        QStringLiteral("%1-%2").arg(name).arg(i + 1));
+        stereoTheme(QStringLiteral("system"), QStringLiteral("%1-%2").arg(name).arg(length));
+        file(QStringLiteral("system/sounds/%1-%2/stereo/bell.oga").arg(name).arg(length));
+    }
+
+    // Index files that are not what they should be: bytes of no text, a
+    // group left open, keys without values, lists of nothing; and one
+    // longer than any index, whose parent comes too late to be read.
+    theme(QStringLiteral("system"), QStringLiteral("malformed"),
+          QString::fromLatin1("\x01\xff\xfe[Sound\n[\n]\n=\nInherits\n[Sound Theme\nInherits=loop-a\n"
+                              "[Sound Theme]\nInherits= , ,,parent,\nDirectories=,, ,/,stereo/..,\n"));
+    theme(QStringLiteral("system"), QStringLiteral("oversized"),
+          QStringLiteral("[Sound Theme]\n") + QString(70 * 1024, u'#') + QStringLiteral("\nInherits=parent\n"));
 }
 
 void TestSoundTheme::findsTheBell_data()
@@ -157,6 +184,15 @@ void TestSoundTheme::findsTheBell_data()
                                                << "system/sounds/freedesktop/stereo/bell.oga";
     QTest::newRow("a theme name that climbs out") << "../../outside" << both << c << file
                                                   << "system/sounds/freedesktop/stereo/bell.oga";
+    QTest::newRow("sixty parents not installed, then one with the bell") << "many-parents" << both << c << file
+                                                                        << "system/sounds/parent/stereo/bell-window-system.ogg";
+    QTest::newRow("a chain of fifty themes") << "chain-0" << both << c << file << "system/sounds/chain-50/stereo/bell.oga";
+    QTest::newRow("a chain longer than the search goes") << "endless-0" << both << c << file
+                                                         << "system/sounds/freedesktop/stereo/bell.oga";
+    QTest::newRow("a malformed index") << "malformed" << both << c << file
+                                       << "system/sounds/parent/stereo/bell-window-system.ogg";
+    QTest::newRow("an index too long to read whole") << "oversized" << both << c << file
+                                                     << "system/sounds/freedesktop/stereo/bell.oga";
     QTest::newRow("no theme: the sounds folder itself") << "freedesktop" << QStringList{QStringLiteral("bare")} << c
                                                         << file << "bare/sounds/bell.oga";
     QTest::newRow("nothing anywhere") << "freedesktop" << QStringList{QStringLiteral("nowhere")} << c
