@@ -83,7 +83,8 @@ debian_root_make() {
   security=$(debian_archive_uri debian-security)
   [ -z "$uri" ] || sources+=("deb $uri $suite main" "deb $uri $suite-updates main")
   [ -z "$uri" ] || [ -z "$security" ] || sources+=("deb $security $suite-security main")
-  key=$(printf '%s\n' "$suite" "$packages" "${sources[@]}" | sha256sum | cut -c1-12)
+  # The key also names what is done to a root once made (its machine id).
+  key=$(printf '%s\n' "$suite" "$packages" "${sources[@]}" machine-id | sha256sum | cut -c1-12)
   debian_root="$debian_root_cache/$name-$suite-$key"
   mkdir -p "$debian_root_cache"
   (
@@ -96,6 +97,10 @@ debian_root_make() {
       mmdebstrap --quiet --mode=root --variant=apt --aptopt='APT::Install-Recommends "false"' \
         --include="$(echo $packages | tr ' ' ,)" "$suite" "$part" "${sources[@]}" \
         || { debian_root_unmount "$part" && rm -rf --one-file-system "$part"; exit 1; }
+      # A machine id, as every installed system has one (libdbus, and with
+      # it Qt's D-Bus clients, abort without): mmdebstrap leaves it empty.
+      [ -s "$part/etc/machine-id" ] \
+        || printf '%s\n' "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" > "$part/etc/machine-id"
       printf '%s\n' "$suite" "$packages" > "$part/.quorave-root"
       mv "$part" "$debian_root"
     fi

@@ -42,6 +42,13 @@ if [ ! -e "${mozc[0]}" ]; then
   exit 77
 fi
 
+# libdbus, and with it Qt's D-Bus clients (the input method plugins),
+# aborts on a system without a machine id.
+if [ ! -s /etc/machine-id ] && [ ! -s /var/lib/dbus/machine-id ]; then
+  echo "with-input-method.sh: this system has no machine id (/etc/machine-id), which D-Bus needs" >&2
+  exit 1
+fi
+
 # A socket's path must stay short (108 bytes): a long TMPDIR gives way to /tmp.
 base=${TMPDIR:-/tmp}
 [ "${#base}" -le 60 ] || base=/tmp
@@ -128,7 +135,7 @@ session_env=(env HOME="$home" XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$home/
 kill_session_processes() {
   local environ pid
   for environ in /proc/[0-9]*/environ; do
-    if tr '\0' '\n' < "$environ" 2>/dev/null | grep -qxF "HOME=$home"; then
+    if { tr '\0' '\n' < "$environ"; } 2>/dev/null | grep -qxF "HOME=$home"; then
       pid=${environ#/proc/}
       kill "${pid%/environ}" 2>/dev/null || true
     fi
