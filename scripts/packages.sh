@@ -59,12 +59,13 @@ if [ -n "${QUORAVE_RELEASE:-}" ] \
   QUORAVE_TEST_PACKAGES+=(pulseaudio)
 fi
 # A Japanese input method on in hiragana, for the tests that type romaji
-# into the game past it (tests/support/with-input-method.sh): fcitx5 with
-# mozc and Qt's fcitx plugin, under a headless sway or on an Xvfb, with a
-# session bus, keys typed by wtype or xdotool. From Debian 13 on, whose Qt
-# speaks the compositor's text input (text-input-v3) that sway offers.
+# into the game past it (tests/support/with-input-method.sh): mozc in
+# fcitx5 (with Qt's fcitx plugin) and in ibus (Qt has its plugin), under a
+# headless sway or on an Xvfb, with a session bus, keys typed by wtype or
+# xdotool. From Debian 13 on, whose Qt speaks the compositor's text input
+# (text-input-v3) that sway offers.
 if [ "$quorave_release" != bookworm ]; then
-  QUORAVE_TEST_PACKAGES+=(sway fcitx5 fcitx5-mozc fcitx5-frontend-qt6 wtype dbus-daemon xdotool)
+  QUORAVE_TEST_PACKAGES+=(sway fcitx5 fcitx5-mozc fcitx5-frontend-qt6 ibus ibus-mozc wtype dbus-daemon xdotool)
 fi
 # The licence check: every file of the tree states its licence and
 # copyright the REUSE way. Debian's fonttools cuts the web page's fonts down
