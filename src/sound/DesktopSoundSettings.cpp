@@ -29,24 +29,11 @@ bool hasKeyOfType(const GnomeSettingsLibrary &gio, GSettingsSchema *schema, cons
     return matches;
 }
 
-// Desktops whose sound theme and event sounds are GNOME's settings. Other
-// desktops do not keep them there, and reading them would load the
-// settings service's client and start its D-Bus thread for nothing.
-bool desktopUsesGnomeSoundSettings()
-{
-    const QList<QByteArray> desktops = qgetenv("XDG_CURRENT_DESKTOP").split(':');
-    for (const char *gnomeLike : {"GNOME", "GNOME-Classic", "GNOME-Flashback", "Unity", "Budgie", "Pantheon"}) {
-        if (desktops.contains(QByteArray(gnomeLike)))
-            return true;
-    }
-    return false;
-}
-
 // GSettings aborts the program on a schema or key it does not know: the
 // schema is looked up first, and its keys checked.
 GSettings *gnomeSoundSettings(const GnomeSettingsLibrary *&gio)
 {
-    if (!desktopUsesGnomeSoundSettings() || !(gio = GnomeSettingsLibrary::get()))
+    if (!desktopUsesGnomeSoundSettings(qgetenv("XDG_CURRENT_DESKTOP")) || !(gio = GnomeSettingsLibrary::get()))
         return nullptr;
     GSettingsSchemaSource *source = gio->schemaSourceGetDefault();
     if (!source)
@@ -63,6 +50,16 @@ GSettings *gnomeSoundSettings(const GnomeSettingsLibrary *&gio)
 }
 
 } // namespace
+
+bool desktopUsesGnomeSoundSettings(const QByteArray &currentDesktops)
+{
+    const QList<QByteArray> desktops = currentDesktops.split(':');
+    for (const char *gnomeLike : {"GNOME", "GNOME-Classic", "GNOME-Flashback", "Unity", "Budgie", "Pantheon"}) {
+        if (desktops.contains(QByteArray(gnomeLike)))
+            return true;
+    }
+    return false;
+}
 
 DesktopSoundSettings::DesktopSoundSettings(std::function<void()> changed)
     : m_changed(std::move(changed))
@@ -94,7 +91,7 @@ QString DesktopSoundSettings::themeName() const
         name = QString::fromUtf8(value);
         g_free(value);
     }
-    return isPlainThemeName(name) ? name : QStringLiteral("freedesktop");
+    return themeToSearch(name);
 }
 
 bool DesktopSoundSettings::eventSoundsEnabled() const

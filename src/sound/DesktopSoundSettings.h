@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -9,6 +10,12 @@ struct _GSettings;
 namespace quorave {
 
 struct GnomeSettingsLibrary;
+
+// Whether desktops named as XDG_CURRENT_DESKTOP names them ("ubuntu:GNOME")
+// keep their sound theme and event sounds in GNOME's settings: GNOME and
+// the desktops built on its settings. Others do not, and reading them would
+// load the settings service's client for nothing.
+bool desktopUsesGnomeSoundSettings(const QByteArray &currentDesktops);
 
 // The desktop's own choices for event sounds: its sound theme and whether
 // event sounds play at all. GNOME (and the desktops built on its settings)

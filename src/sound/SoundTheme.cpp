@@ -1,5 +1,7 @@
 #include "sound/SoundTheme.h"
 
+#include "sound/ThemeIndex.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,66 +15,12 @@ namespace quorave {
 namespace {
 
 const QString fallbackTheme = QStringLiteral("freedesktop");
-const QString wantedProfile = QStringLiteral("stereo");
 // A theme may silence a sound with a ".disabled" file in its place.
 const QStringList extensions{QStringLiteral(".disabled"), QStringLiteral(".oga"), QStringLiteral(".ogg"),
                              QStringLiteral(".wav")};
-constexpr qint64 largestIndexFile = 64 * 1024;
 // Themes tried for one sound, the desktop's and all it inherits: desktops
 // have a handful.
 constexpr qsizetype mostThemes = 100;
-
-// The parts of a theme's index.theme the search needs.
-struct ThemeIndex
-{
-    QStringList parents;
-    // The theme's folders for the wanted output profile, in its order.
-    QStringList directories;
-};
-
-// Groups of "key=value" lines, as desktop entries have them.
-QHash<QString, QHash<QString, QString>> readKeyGroups(const QString &path)
-{
-    QHash<QString, QHash<QString, QString>> groups;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return groups;
-    const QString text = QString::fromUtf8(file.read(largestIndexFile));
-    QString group;
-    for (const QString &rawLine : text.split(QLatin1Char('\n'))) {
-        const QString line = rawLine.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            group = line.mid(1, line.size() - 2);
-            continue;
-        }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals > 0)
-            groups[group].insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
-    }
-    return groups;
-}
-
-QStringList listValue(const QString &value)
-{
-    QStringList items;
-    for (const QString &item : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QString trimmed = item.trimmed();
-        if (!trimmed.isEmpty())
-            items.append(trimmed);
-    }
-    return items;
-}
-
-// A theme's folder stays inside the theme.
-bool isPlainRelativePath(const QString &path)
-{
-    if (path.isEmpty() || QDir::isAbsolutePath(path))
-        return false;
-    const QStringList parts = path.split(QLatin1Char('/'));
-    return !parts.contains(QStringLiteral("..")) && !parts.contains(QStringLiteral("."));
-}
 
 class ThemeSearch
 {
@@ -205,20 +153,8 @@ private:
 
     static ThemeIndex readIndex(const QString &path)
     {
-        const auto groups = readKeyGroups(path);
-        const QHash<QString, QString> main = groups.value(QStringLiteral("Sound Theme"));
-        ThemeIndex index;
-        index.parents = listValue(main.value(QStringLiteral("Inherits")));
-        for (const QString &directory : listValue(main.value(QStringLiteral("Directories")))) {
-            if (!isPlainRelativePath(directory))
-                continue;
-            // A folder that names no output profile is for stereo.
-            const QString profile =
-                groups.value(directory).value(QStringLiteral("OutputProfile"), wantedProfile);
-            if (profile == wantedProfile)
-                index.directories.append(directory);
-        }
-        return index;
+        QFile file(path);
+        return parseThemeIndex(file.open(QIODevice::ReadOnly) ? file.read(largestIndexFile) : QByteArray());
     }
 
     const SoundThemeQuery &m_query;
@@ -284,6 +220,11 @@ QString messagesLocale()
             return value;
     }
     return QStringLiteral("C");
+}
+
+QString themeToSearch(const QString &setting)
+{
+    return isPlainThemeName(setting) ? setting : fallbackTheme;
 }
 
 bool isPlainThemeName(const QString &name)

@@ -48,4 +48,8 @@ QString messagesLocale();
 // slash, not "." or "..".
 bool isPlainThemeName(const QString &name);
 
+// The theme the desktop's setting names, as the search takes it: the name
+// itself where it is a plain theme name, else "freedesktop".
+QString themeToSearch(const QString &setting);
+
 } // namespace quorave

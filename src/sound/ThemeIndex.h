@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace quorave {
+
+// The parts of a sound theme's index.theme the search needs.
+struct ThemeIndex
+{
+    // The themes it inherits, in its order.
+    QStringList parents;
+    // Its folders for the stereo output profile, in its order, each a plain
+    // path inside the theme.
+    QStringList directories;
+};
+
+// No index is longer: what follows is not read.
+inline constexpr qint64 largestIndexFile = 64 * 1024;
+
+// Reads an index.theme's text (desktop-entry style groups of key=value
+// lines), whatever bytes it holds.
+ThemeIndex parseThemeIndex(const QByteArray &text);
+
+} // namespace quorave
