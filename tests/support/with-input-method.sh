@@ -49,11 +49,8 @@ if [ ! -s /etc/machine-id ] && [ ! -s /var/lib/dbus/machine-id ]; then
   exit 1
 fi
 
-# A socket's path must stay short (108 bytes): a long TMPDIR gives way to /tmp.
-base=${TMPDIR:-/tmp}
-[ "${#base}" -le 60 ] || base=/tmp
-session=$(mktemp -d "$base/quorave-im.XXXXXX")
-chmod 755 "$session"
+source "$(dirname "$0")/wrapper.sh"
+session=$(wrapper_folder quorave-im 755)
 home=$session/home runtime=$session/runtime
 mkdir -p "$home/.config/fcitx5" "$home/.config/sway" "$runtime"
 chmod 700 "$runtime"
@@ -142,9 +139,8 @@ kill_session_processes() {
   done
 }
 pids=()
-watchdog_pid=""
 stop_session() {
-  [ -z "$watchdog_pid" ] || kill "$watchdog_pid" 2>/dev/null || true
+  wrapper_stop_watching
   local pid
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
@@ -154,16 +150,8 @@ stop_session() {
 trap stop_session EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
-# Should this script be killed outright (a CTest timeout), the session
-# must not outlive it.
-script_pid=$$
-(
-  trap - EXIT INT TERM
-  while kill -0 "$script_pid" 2>/dev/null; do sleep 1; done
-  kill_session_processes
-  rm -rf "$session"
-) &
-watchdog_pid=$!
+# The session does not outlive this script, even killed.
+wrapper_watch eval 'kill_session_processes; rm -rf "$session"'
 
 # Runs in the background as the session's user; notes its PID.
 start() {

@@ -17,11 +17,8 @@ for tool in pulseaudio pactl pacat parec; do
   fi
 done
 
-# A socket's path must stay short (108 bytes): a long TMPDIR gives way to /tmp.
-base=${TMPDIR:-/tmp}
-[ "${#base}" -le 60 ] || base=/tmp
-runtime=$(mktemp -d "$base/quorave-pulse.XXXXXX")
-chmod 700 "$runtime"
+source "$(dirname "$0")/wrapper.sh"
+runtime=$(wrapper_folder quorave-pulse 700)
 mkdir -m 700 "$runtime/home"
 sink="quorave_test_$$"
 pid_file="$runtime/server.pid"
@@ -66,36 +63,22 @@ head -c 28800 /dev/zero | pacat --raw --format=s16le --rate=48000 --channels=1 -
 SH
 chmod +x "$start"
 
-watchdog_pid=""
-stop_server() {
-  if [ -n "$watchdog_pid" ]; then
-    kill "$watchdog_pid" 2>/dev/null || true
-    wait "$watchdog_pid" 2>/dev/null || true
-  fi
+kill_server() {
   if [ -s "$pid_file" ]; then
     kill -CONT "$(cat "$pid_file")" 2>/dev/null || true
     kill "$(cat "$pid_file")" 2>/dev/null || true
   fi
+}
+stop_server() {
+  wrapper_stop_watching
+  kill_server
   rm -rf "$runtime"
 }
 trap stop_server EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
-
-# Should this script be killed outright (a CTest timeout), the server and
-# its folder must not outlive it.
-script_pid=$$
-(
-  trap - EXIT INT TERM
-  while kill -0 "$script_pid" 2>/dev/null; do sleep 1; done
-  if [ -s "$pid_file" ]; then
-    kill -CONT "$(cat "$pid_file")" 2>/dev/null || true
-    kill "$(cat "$pid_file")" 2>/dev/null || true
-  fi
-  sleep 1
-  rm -rf "$runtime"
-) &
-watchdog_pid=$!
+# The server and its folder do not outlive this script, even killed.
+wrapper_watch eval 'kill_server; sleep 1; rm -rf "$runtime"'
 
 "$start"
 status=0

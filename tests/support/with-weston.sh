@@ -25,22 +25,15 @@ if $seat && ! command -v Xvfb >/dev/null 2>&1; then
   exit 77
 fi
 
-# A socket's path must stay short (108 bytes): a long TMPDIR gives way to /tmp.
-base=${TMPDIR:-/tmp}
-[ "${#base}" -le 60 ] || base=/tmp
-runtime=$(mktemp -d "$base/quorave-weston.XXXXXX")
-chmod 700 "$runtime"
+source "$(dirname "$0")/wrapper.sh"
+runtime=$(wrapper_folder quorave-weston 700)
 socket="quorave-test-$$"
 log="$runtime/weston.log"
 weston_pid=""
 xvfb_pid=""
-watchdog_pid=""
 
 stop_weston() {
-  if [ -n "$watchdog_pid" ]; then
-    kill "$watchdog_pid" 2>/dev/null || true
-    wait "$watchdog_pid" 2>/dev/null || true
-  fi
+  wrapper_stop_watching
   for pid in $weston_pid $xvfb_pid; do
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
@@ -89,17 +82,9 @@ else
 fi
 weston_pid=$!
 
-# Should this script be killed outright (a CTest timeout), the compositor,
-# the X server and the folder must not outlive it.
-script_pid=$$
-(
-  trap - EXIT INT TERM
-  while kill -0 "$script_pid" 2>/dev/null; do sleep 1; done
-  kill $weston_pid $xvfb_pid 2>/dev/null || true
-  sleep 1
-  rm -rf "$runtime"
-) &
-watchdog_pid=$!
+# The compositor, the X server and the folder do not outlive this script,
+# even killed.
+wrapper_watch eval 'kill $weston_pid $xvfb_pid 2>/dev/null || true; sleep 1; rm -rf "$runtime"'
 
 if ! wait_for "$weston_pid" test -S "$runtime/$socket"; then
   echo "Weston did not start:" >&2
