@@ -36,14 +36,20 @@ void TestInputMethodControl::plainLineEditComposesKana()
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
     edit.activateWindow();
     QTRY_VERIFY(edit.hasFocus());
-    // The input method needs a moment to take a newly focused window.
-    QTest::qWait(500);
 
-    QVERIFY(SessionKeyboard::type(QStringLiteral("nihon")));
-    // Enter commits what the input method composed.
-    QTest::qWait(300);
-    QVERIFY(SessionKeyboard::key(QStringLiteral("Return")));
-    QTRY_VERIFY2(hasKana(edit.text()), qPrintable(QStringLiteral("the line edit holds \"%1\"").arg(edit.text())));
+    // The input method takes a newly focused window a moment later, the
+    // later the busier the machine: until it has, the romaji stays romaji.
+    // Enter commits what it composed.
+    for (int attempt = 1; attempt <= 5 && !hasKana(edit.text()); ++attempt) {
+        edit.clear();
+        QTest::qWait(500 * attempt);
+        QVERIFY(SessionKeyboard::type(QStringLiteral("nihon")));
+        QTest::qWait(300);
+        QVERIFY(SessionKeyboard::key(QStringLiteral("Return")));
+        // The loop asks again whether it composed.
+        (void)QTest::qWaitFor([&edit] { return hasKana(edit.text()); }, 2000);
+    }
+    QVERIFY2(hasKana(edit.text()), qPrintable(QStringLiteral("the line edit holds \"%1\"").arg(edit.text())));
 }
 
 QTEST_MAIN(TestInputMethodControl)
