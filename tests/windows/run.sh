@@ -64,10 +64,12 @@ run_one() {
   if [ "$rc" -eq 0 ]; then
     printf 'PASS  %-40s %3d s\n' "$name" $((SECONDS - begun))
   else
-    printf 'FAIL  %-40s %3d s (exit %d)\n' "$name" $((SECONDS - begun)) "$rc"
-    grep -v '^PASS' "$logs/$name.txt" 2> /dev/null | tail -n 40 | sed 's/^/      /'
-    tail -n 10 "$logs/$name.log" | sed 's/^/      /'
+    # Marked first: a program that never started wrote no report, and
+    # what is printed of it must not end the count's only record.
     touch "$logs/$name.failed"
+    printf 'FAIL  %-40s %3d s (exit %d)\n' "$name" $((SECONDS - begun)) "$rc"
+    { grep -v '^PASS' "$logs/$name.txt" | tail -n 40 | sed 's/^/      /'; } 2> /dev/null || true
+    { tail -n 10 "$logs/$name.log" | sed 's/^/      /'; } 2> /dev/null || true
   fi
 }
 list="$build/windows-tests.txt"
