@@ -64,6 +64,9 @@ double millis(Clock::duration span)
 class ServerClient
 {
 public:
+    ServerClient() = default;
+    ServerClient(const ServerClient &) = delete;
+    ServerClient &operator=(const ServerClient &) = delete;
     ~ServerClient()
     {
         if (!m_mainloop)
@@ -112,6 +115,9 @@ private:
 class CachePlayer
 {
 public:
+    CachePlayer() = default;
+    CachePlayer(const CachePlayer &) = delete;
+    CachePlayer &operator=(const CachePlayer &) = delete;
     ~CachePlayer() { pa_proplist_free(m_properties); }
 
     bool start()
@@ -203,7 +209,7 @@ public:
                 continue;
             }
             const auto chunk = std::find_if(m_chunks.begin(), m_chunks.end(),
-                                            [i](const Chunk &c) { return c.end > i; });
+                                            [i](Chunk c) { return c.end > i; });
             const auto after = std::chrono::duration_cast<Clock::duration>(
                 std::chrono::duration<double>(double(chunk->end - 1 - i) / rate));
             return chunk->arrival - after;

@@ -16,6 +16,7 @@ namespace {
 
 class KeyPrinter final : public QObject
 {
+    Q_OBJECT
 public:
     explicit KeyPrinter(QWidget *window) : m_window(window) {}
 
@@ -60,3 +61,5 @@ int main(int argc, char *argv[])
     std::fflush(stdout);
     return app.exec();
 }
+
+#include "key_probe.moc"

@@ -21,6 +21,7 @@
 #include <QSvgGenerator>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -114,7 +115,7 @@ bool writeIco(const QString &path, const QList<int> &sides)
             << offset;
         offset += quint32(images[i].size());
     }
-    for (const QByteArray &image : images)
+    for (const QByteArray &image : std::as_const(images))
         out.writeRawData(image.constData(), int(image.size()));
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush();
@@ -124,7 +125,8 @@ int renderIco(const QStringList &args)
 {
     const QString &path = args.at(0);
     QList<int> sides;
-    for (const QString &sizeText : args.mid(1)) {
+    const QStringList sizes = args.mid(1);
+    for (const QString &sizeText : sizes) {
         bool ok = false;
         const int side = sizeText.toInt(&ok);
         if (!ok || side < 1 || side > largestIcoSize)
@@ -167,7 +169,8 @@ int main(int argc, char *argv[])
     if (!isPlainIconName(name))
         return fail(QStringLiteral("not a plain icon name: ") + name);
 
-    for (const QString &sizeText : args.mid(2)) {
+    const QStringList sizes = args.mid(2);
+    for (const QString &sizeText : sizes) {
         bool ok = false;
         const int side = sizeText.toInt(&ok);
         if (!ok || side < 1 || side > largestSize)

@@ -56,7 +56,7 @@ QStringList withoutQtOptions(const QStringList &arguments)
         QString argument = arguments.at(i);
         if (argument.startsWith(QLatin1String("--")))
             argument.remove(0, 1);
-        const auto option = std::find_if(std::begin(qtOptions), std::end(qtOptions), [&](const QtOption &o) {
+        const auto option = std::find_if(std::begin(qtOptions), std::end(qtOptions), [&](QtOption o) {
             const QLatin1String name(o.name);
             if (argument == name)
                 return true;

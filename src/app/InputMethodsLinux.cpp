@@ -22,7 +22,8 @@ constexpr const char *textInputManagers[] = {
 QByteArray withTextInputDisabled(const QByteArray &disabled)
 {
     QList<QByteArray> names;
-    for (const QByteArray &name : disabled.split(',')) {
+    const QList<QByteArray> listed = disabled.split(',');
+    for (const QByteArray &name : listed) {
         if (!name.trimmed().isEmpty())
             names << name.trimmed();
     }

@@ -25,7 +25,7 @@ namespace quorave {
 
 namespace {
 
-QPushButton *pictureButton(QWidget *parent, const QString &name, const QRect &place, const QString &words,
+QPushButton *pictureButton(QWidget *parent, const QString &name, QRect place, const QString &words,
                            QSize pictureSize, Qt::Key shortcut)
 {
     QPushButton *button = makePictureButton(parent, name, place, textPicture(words, pictureSize, pictureYellow),
@@ -47,7 +47,7 @@ MainWindow::MainWindow(const GameServices &services, QWidget *parent)
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(QStringLiteral("QUORAVE"));
     setWindowIcon(pictureIcon(windowIconPicture()));
-    setFont(namedFont(fonts::pGothic, 9));
+    setFont(namedFont(fonts::pGothic(), 9));
     setBackColor(this, bgr(colors::darkGrey));
     setFixedSize(px(8865), px(5505));
 

@@ -17,7 +17,7 @@ namespace {
 // game. Only these are loaded: a character a font lacks would load a
 // fallback font the window never uses.
 struct FontText {
-    const QString &face;
+    QString (*face)();
     qreal pointSize;
     bool bold;
     const char16_t *text;
@@ -42,7 +42,7 @@ const FontText fontTexts[] = {
 
 QFont fontOf(const FontText &entry)
 {
-    return namedFont(entry.face, entry.pointSize, entry.bold);
+    return namedFont(entry.face(), entry.pointSize, entry.bold);
 }
 
 // Sets each font's text off screen at the window's ratio: the fonts are

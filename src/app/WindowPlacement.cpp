@@ -14,7 +14,7 @@ bool windowSystemPlacesWindows()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-QPoint centredPlace(QSize frame, const QRect &available)
+QPoint centredPlace(QSize frame, QRect available)
 {
     QRect place(QPoint(), frame);
     place.moveCenter(available.center());

@@ -12,7 +12,7 @@ namespace quorave {
 // available area: centred, except that its top-left corner, and with it the
 // title bar, never leaves the area. A window larger than the area starts at
 // the area's top-left corner and runs off to the right or the bottom.
-QPoint centredPlace(QSize frame, const QRect &available);
+QPoint centredPlace(QSize frame, QRect available);
 
 // Whether the window system places top-level windows itself and ignores
 // the client's wishes: so it is under Wayland.

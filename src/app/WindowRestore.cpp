@@ -10,6 +10,7 @@ namespace {
 
 class UnminimiseAtOnce final : public QObject
 {
+    Q_OBJECT
 public:
     explicit UnminimiseAtOnce(QWidget &window)
         : QObject(&window)
@@ -55,3 +56,5 @@ void keepFromMinimising(QWidget &window)
 }
 
 } // namespace quorave
+
+#include "WindowRestore.moc"

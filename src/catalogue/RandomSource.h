@@ -9,6 +9,9 @@ namespace quorave {
 class RandomSource
 {
 public:
+    RandomSource() = default;
+    RandomSource(const RandomSource &) = delete;
+    RandomSource &operator=(const RandomSource &) = delete;
     virtual ~RandomSource() = default;
     virtual void reseedFromClock() = 0;
     // The next value r, with 0 <= r < 1.

@@ -15,6 +15,9 @@ namespace quorave {
 class CourseSource
 {
 public:
+    CourseSource() = default;
+    CourseSource(const CourseSource &) = delete;
+    CourseSource &operator=(const CourseSource &) = delete;
     virtual ~CourseSource() = default;
     virtual std::optional<Course> currentCourse() const = 0;
 };

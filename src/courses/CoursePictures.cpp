@@ -40,7 +40,7 @@ CourseLook lookOf(Course course)
 
 QPainterPath letterPath(QChar letter)
 {
-    QFont font(installedFamily(fonts::arial));
+    QFont font(installedFamily(fonts::arial()));
     font.setBold(true);
     font.setPixelSize(78);
     QPainterPath path;

@@ -51,7 +51,7 @@ CourseWindow::CourseWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QString());
-    setFont(namedFont(fonts::pGothic, 9));
+    setFont(namedFont(fonts::pGothic(), 9));
     setBackColor(this, bgr(colors::darkGrey));
     setFixedSize(px(5265), px(3165));
 

@@ -31,7 +31,7 @@ public:
     PictureBox *picture() const { return m_picture; }
 
 Q_SIGNALS:
-    void courseChosen(Course course);   // a course button, even for the current course
+    void courseChosen(quorave::Course course);   // a course button, even for the current course
     void confirmed();        // Command5
     void closeRequested();   // the close box in the title bar
 

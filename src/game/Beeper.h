@@ -6,6 +6,9 @@ namespace quorave {
 class Beeper
 {
 public:
+    Beeper() = default;
+    Beeper(const Beeper &) = delete;
+    Beeper &operator=(const Beeper &) = delete;
     virtual ~Beeper() = default;
     virtual void beep() = 0;
 };

@@ -16,7 +16,12 @@ namespace quorave {
 
 namespace {
 constexpr int solvedToEnd = GameController::sentencesPerGame;
-const QString scorePrefix = QStringLiteral("SCORE：");
+
+QString scoreCaption(int score)
+{
+    return QStringLiteral("SCORE：") + QString::number(score);
+}
+
 } // namespace
 
 GameController::GameController(QWidget *form, const QuestionPanel &panel, StopwatchDisplay &stopwatch,
@@ -99,7 +104,7 @@ void GameController::gameStart()
     m_lapRowFilled.reset();
     m_panel.againHint->hide();
     m_panel.okButton->setEnabled(true);
-    m_score->setText(scorePrefix + u'0');
+    m_score->setText(scoreCaption(0));
     drawSentence();
     m_panel.answer->setEnabled(true);
     m_panel.answer->setFocus(Qt::OtherFocusReason);
@@ -189,7 +194,7 @@ void GameController::onStopwatchTick()
 
 void GameController::writeScore()
 {
-    m_score->setText(scorePrefix + QString::number(m_counters.score));
+    m_score->setText(scoreCaption(m_counters.score));
 }
 
 void GameController::setAnswerMark(AnswerMark mark)

@@ -10,6 +10,9 @@ namespace quorave {
 class KeyListener
 {
 public:
+    KeyListener() = default;
+    KeyListener(const KeyListener &) = delete;
+    KeyListener &operator=(const KeyListener &) = delete;
     virtual ~KeyListener() = default;
     virtual void keyPressed(const QKeyEvent &event) = 0;
     virtual void keyReleased(const QKeyEvent &event) = 0;

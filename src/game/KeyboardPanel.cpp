@@ -30,6 +30,7 @@ QColor buttonFace()
 // does ("Enter" below a blank first line).
 class CapLabel final : public QLabel
 {
+    Q_OBJECT
 public:
     using QLabel::QLabel;
 
@@ -91,7 +92,7 @@ KeyboardPanel::KeyboardPanel(QWidget *frame, Beeper &beeper)
 {
     setObjectName(QStringLiteral("keyboardPanel"));
     const QColor windowText = QApplication::palette().color(QPalette::WindowText);
-    const QFont smallFont = namedFont(fonts::pGothic, smallFontSize);
+    const QFont smallFont = namedFont(fonts::pGothic(), smallFontSize);
     for (const KeyCap &key : keyCaps()) {
         QLabel *label = new CapLabel(frame);
         label->setObjectName(QStringLiteral("Label%1").arg(key.number));
@@ -162,3 +163,5 @@ void KeyboardPanel::paint(int number, const QColor &color)
 }
 
 } // namespace quorave
+
+#include "KeyboardPanel.moc"

@@ -21,7 +21,10 @@ struct PanelLabel {
     Qt::Alignment alignment;
 };
 
-const LabelStyle whiteText{bgr(colors::white)};
+LabelStyle whiteText()
+{
+    return LabelStyle{bgr(colors::white)};
+}
 
 } // namespace
 
@@ -37,7 +40,7 @@ QuestionPanel QuestionPanel::build(QWidget *picture)
         {"Label137", u"ｽﾍﾟｰｽｷｰでもう一度", twipsRect(240, 2160, 1575, 255), Qt::AlignRight},
     };
     for (const PanelLabel &entry : labels) {
-        LabelStyle style = whiteText;
+        LabelStyle style = whiteText();
         style.alignment = entry.alignment | Qt::AlignTop;
         makeLabel(picture, QString::fromLatin1(entry.name), QString::fromUtf16(entry.caption), entry.place, style);
     }
@@ -53,12 +56,12 @@ QuestionPanel QuestionPanel::build(QWidget *picture)
     panel.notes = {find("Label80"), find("Label81"), find("Label82")};
     panel.againHint->hide();
 
-    LabelStyle sentenceStyle = whiteText;
-    sentenceStyle.font = namedFont(fonts::pGothic, 12, true);
+    LabelStyle sentenceStyle = whiteText();
+    sentenceStyle.font = namedFont(fonts::pGothic(), 12, true);
     panel.sentence = makeLabel(picture, QStringLiteral("Label76"), QString(), twipsRect(240, 1200, 4455, 615),
                                sentenceStyle);
 
-    LabelStyle numberStyle = whiteText;
+    LabelStyle numberStyle = whiteText();
     numberStyle.autoSize = true;
     panel.questionNumber = makeLabel(picture, QStringLiteral("Label138"), QStringLiteral("0"),
                                      twipsRect(720, 600, 90, 180), numberStyle);
@@ -66,7 +69,7 @@ QuestionPanel QuestionPanel::build(QWidget *picture)
 
     panel.okButton = makeButton(picture, QStringLiteral("Label77"), QStringLiteral("OK"),
                                 twipsRect(3120, 2160, 375, 270));
-    panel.okButton->setFont(namedFont(fonts::pGothic, 8.25));
+    panel.okButton->setFont(namedFont(fonts::pGothic(), 8.25));
 
     panel.answer = new AnswerBox(picture);
     panel.answer->setObjectName(QStringLiteral("Text1"));

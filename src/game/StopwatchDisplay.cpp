@@ -14,7 +14,7 @@ struct DisplayLabel {
     const char *name;
     const char16_t *caption;
     QRect place;
-    const QString &face;
+    QString (*face)();
     qreal pointSize;
     bool bold;
     Qt::Alignment alignment;
@@ -23,7 +23,7 @@ struct DisplayLabel {
 QLabel *build(QWidget *picture, const DisplayLabel &entry)
 {
     LabelStyle style{bgr(colors::lightGrey)};
-    style.font = namedFont(entry.face, entry.pointSize, entry.bold);
+    style.font = namedFont(entry.face(), entry.pointSize, entry.bold);
     style.alignment = entry.alignment | Qt::AlignTop;
     return makeLabel(picture, QString::fromLatin1(entry.name), QString::fromUtf16(entry.caption), entry.place, style);
 }

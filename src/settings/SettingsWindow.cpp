@@ -101,12 +101,12 @@ SettingsWindow::SettingsWindow(SpellingStore &store, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QString());
-    setFont(namedFont(fonts::pGothic, 9));
+    setFont(namedFont(fonts::pGothic(), 9));
     setBackColor(this, bgr(colors::darkGrey));
     setFixedSize(px(11520), px(5880));
 
     makeLabel(this, QStringLiteral("Label37"), QStringLiteral("入力設定"), twipsRect(120, 120, 0, 0),
-              LabelStyle{.text = bgr(headingColor), .font = namedFont(fonts::pGothic, 18), .autoSize = true});
+              LabelStyle{.text = bgr(headingColor), .font = namedFont(fonts::pGothic(), 18), .autoSize = true});
     makeLabel(this, QStringLiteral("Label62"), QStringLiteral("QUORAVE Version 2.5"),
               twipsRect(1800, 240, 1815, 180),
               LabelStyle{.text = bgr(colors::white), .alignment = Qt::AlignRight | Qt::AlignTop, .autoSize = true});
@@ -134,10 +134,10 @@ SettingsWindow::SettingsWindow(SpellingStore &store, QWidget *parent)
 
 void SettingsWindow::buildRows(QWidget *grid)
 {
-    const LabelStyle kanaStyle{.text = bgr(kanaColor), .font = namedFont(fonts::pGothic, 12, true),
+    const LabelStyle kanaStyle{.text = bgr(kanaColor), .font = namedFont(fonts::pGothic(), 12, true),
                                .autoSize = true};
     const LabelStyle choiceStyle{.text = bgr(colors::lightGrey), .alignment = Qt::AlignCenter,
-                                 .font = namedFont(fonts::pGothic, 11.25)};
+                                 .font = namedFont(fonts::pGothic(), 11.25)};
 
     for (const RowLayout &layout : rowLayouts) {
         const SpellingGroupInfo &info = groupInfo(layout.group);

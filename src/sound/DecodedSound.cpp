@@ -37,13 +37,13 @@ qint16 toSixteenBits(float value)
 
 } // namespace
 
-bool isPlayableFormat(const DecodedFormat &format)
+bool isPlayableFormat(DecodedFormat format)
 {
     return format.rate >= lowestRate && format.rate <= highestRate && format.channels >= 1
         && format.channels <= mostChannels && format.frames > 0;
 }
 
-qint64 framesToPlay(const DecodedFormat &format, double longestSeconds)
+qint64 framesToPlay(DecodedFormat format, double longestSeconds)
 {
     if (!isPlayableFormat(format) || !(longestSeconds > 0))
         return 0;
@@ -51,7 +51,7 @@ qint64 framesToPlay(const DecodedFormat &format, double longestSeconds)
     return longest >= double(format.frames) ? format.frames : qint64(longest);
 }
 
-std::optional<Sample> sampleFromDecoded(const DecodedFormat &format, const float *decoded, qint64 readFrames,
+std::optional<Sample> sampleFromDecoded(DecodedFormat format, const float *decoded, qint64 readFrames,
                                         double longestSeconds)
 {
     const qint64 wanted = framesToPlay(format, longestSeconds);

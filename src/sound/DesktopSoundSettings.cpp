@@ -33,7 +33,10 @@ bool hasKeyOfType(const GnomeSettingsLibrary &gio, GSettingsSchema *schema, cons
 // schema is looked up first, and its keys checked.
 GSettings *gnomeSoundSettings(const GnomeSettingsLibrary *&gio)
 {
-    if (!desktopUsesGnomeSoundSettings(qgetenv("XDG_CURRENT_DESKTOP")) || !(gio = GnomeSettingsLibrary::get()))
+    if (!desktopUsesGnomeSoundSettings(qgetenv("XDG_CURRENT_DESKTOP")))
+        return nullptr;
+    gio = GnomeSettingsLibrary::get();
+    if (!gio)
         return nullptr;
     GSettingsSchemaSource *source = gio->schemaSourceGetDefault();
     if (!source)

@@ -164,7 +164,7 @@ void ServerConnection::upload()
 {
     if (m_sample.isEmpty() || m_upload)
         return;
-    pa_sample_spec format{PA_SAMPLE_S16NE, std::uint32_t(m_sample.rate), std::uint8_t(m_sample.channels)};
+    const pa_sample_spec format{PA_SAMPLE_S16NE, std::uint32_t(m_sample.rate), std::uint8_t(m_sample.channels)};
     pa_channel_map map;
     pa_channel_map_init_extend(&map, format.channels, PA_CHANNEL_MAP_DEFAULT);
     // A second game replaces the bell in the cache with the same sound

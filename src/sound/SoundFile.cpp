@@ -24,7 +24,7 @@ std::optional<Sample> readSoundFile(const QString &path, double longestSeconds)
 {
     SF_INFO info{};
     const QByteArray name = QFile::encodeName(path);
-    std::unique_ptr<SNDFILE, CloseSoundFile> file(sf_open(name.constData(), SFM_READ, &info));
+    const std::unique_ptr<SNDFILE, CloseSoundFile> file(sf_open(name.constData(), SFM_READ, &info));
     if (!file)
         return std::nullopt;
     const DecodedFormat format{info.frames, info.samplerate, info.channels};

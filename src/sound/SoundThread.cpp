@@ -41,13 +41,14 @@ void SoundThread::run()
     // The game's thread wakes this one at every beep. A batch thread never
     // preempts the thread that woke it, so the beep call returns at once
     // and the sound follows as soon as a core is free.
-    sched_param batch{};
+    const sched_param batch{};
     pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
     // The module stays loaded to the end: GIO's types, once registered,
     // cannot go.
     void *module = nullptr;
     for (const QString &path : m_modules) {
-        if ((module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL)))
+        module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (module)
             break;
     }
     const auto runBell =

@@ -71,7 +71,8 @@ SettingsSpeech::SettingsSpeech(SettingsWindow &window)
 
     QWidget *grid = named(&window, "Frame1");
     QList<QObject *> groups;
-    for (const SettingsWindow::RowView &row : window.rowViews()) {
+    const QList<SettingsWindow::RowView> rows = window.rowViews();
+    for (const SettingsWindow::RowView &row : rows) {
         QList<QObject *> members{row.kanaLabel};
         for (QLabel *choice : row.choices) {
             m_readings.set(choice, Reading{.role = QAccessible::RadioButton,
@@ -84,7 +85,8 @@ SettingsSpeech::SettingsSpeech(SettingsWindow &window)
     m_readings.set(grid, Reading{.children = groups});
 
     connect(&window, &SettingsWindow::choiceSelected, this, [&window](QLabel *chosen) {
-        for (const SettingsWindow::RowView &row : window.rowViews()) {
+        const QList<SettingsWindow::RowView> rows = window.rowViews();
+        for (const SettingsWindow::RowView &row : rows) {
             if (!row.choices.contains(chosen))
                 continue;
             for (QLabel *choice : row.choices)

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <utility>
 
 namespace quorave {
 
@@ -46,7 +47,7 @@ std::array<QString, 6> rowDigits(const QWidget *box)
     std::sort(labels.begin(), labels.end(), [](QLabel *a, QLabel *b) { return a->x() < b->x(); });
     std::array<QString, 6> digits;
     std::size_t next = 0;
-    for (const QLabel *label : labels) {
+    for (const QLabel *label : std::as_const(labels)) {
         if (label->text() != u"," && next < digits.size())
             digits[next++] = label->text();
     }

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <utility>
+
 namespace quorave {
 
 namespace {
@@ -68,6 +70,9 @@ QRect screenRect(const QWidget *widget)
 class OwnReading
 {
 public:
+    OwnReading() = default;
+    OwnReading(const OwnReading &) = delete;
+    OwnReading &operator=(const OwnReading &) = delete;
     virtual ~OwnReading() = default;
 };
 
@@ -220,14 +225,16 @@ public:
     {
         QAccessible::State s;
         s.invisible = true;
-        for (QAccessibleInterface *member : members())
+        const QList<QAccessibleInterface *> all = members();
+        for (QAccessibleInterface *member : all)
             s.invisible = s.invisible && member->state().invisible;
         return s;
     }
     QRect rect() const override
     {
         QRect covered;
-        for (QAccessibleInterface *member : members())
+        const QList<QAccessibleInterface *> all = members();
+        for (QAccessibleInterface *member : all)
             covered |= member->rect();
         return covered;
     }
@@ -266,11 +273,11 @@ void setReading(QObject *object, Reading reading)
     const bool known = readings().contains(object);
     Kept kept{std::move(reading), {}, nullptr};
     if (kept.reading.children) {
-        for (QObject *child : *kept.reading.children)
+        for (QObject *child : std::as_const(*kept.reading.children))
             kept.children.append(child);
     }
     kept.group = kept.reading.group;
-    readings().insert(object, std::move(kept));
+    readings().emplace(object, std::move(kept));
     if (known)
         return;
     QObject::connect(object, &QObject::destroyed, [object] { readings().remove(object); });

@@ -10,6 +10,7 @@ namespace {
 
 class AfterFirstPaint final : public QObject
 {
+    Q_OBJECT
 public:
     AfterFirstPaint(QWidget *window, std::function<void()> work)
         : QObject(window)
@@ -42,3 +43,5 @@ void afterFirstPaint(QWidget *window, std::function<void()> work)
 }
 
 } // namespace quorave
+
+#include "AfterFirstPaint.moc"

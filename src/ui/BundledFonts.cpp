@@ -39,9 +39,9 @@ QString loadFamily(const QString &folder, const QString &file)
 QStringList useInstalledFacesOrFontsIn(const QString &folder)
 {
     const QStringList families = QFontDatabase::families();
-    const QString pGothic = installedName(families, {fonts::pGothic, QStringLiteral("MS PGothic")});
-    const QString gothicE = installedName(families, {fonts::gothicE, QStringLiteral("HGGothicE")});
-    const QString arial = installedName(families, {fonts::arial});
+    const QString pGothic = installedName(families, {fonts::pGothic(), QStringLiteral("MS PGothic")});
+    const QString gothicE = installedName(families, {fonts::gothicE(), QStringLiteral("HGGothicE")});
+    const QString arial = installedName(families, {fonts::arial()});
 
     if (pGothic.isEmpty())
         loadFonts(folder, {QStringLiteral("ipagp.ttf")});
@@ -56,9 +56,9 @@ QStringList useInstalledFacesOrFontsIn(const QString &folder)
         if (family.compare(face, Qt::CaseInsensitive) != 0)
             QFont::insertSubstitution(face, family);
     };
-    use(fonts::pGothic, pGothic, bundledfonts::gothic);
-    use(fonts::gothicE, gothicE, pGothic.isEmpty() ? bundledfonts::gothic : pGothic);
-    use(fonts::arial, arial, bundledfonts::sans);
+    use(fonts::pGothic(), pGothic, bundledfonts::gothic());
+    use(fonts::gothicE(), gothicE, pGothic.isEmpty() ? bundledfonts::gothic() : pGothic);
+    use(fonts::arial(), arial, bundledfonts::sans());
     return missing;
 }
 
@@ -68,11 +68,11 @@ void usePageFonts(const QString &folder)
     const QString sans = loadFamily(folder, QStringLiteral("quorave-sans.ttf"));
     loadFamily(folder, QStringLiteral("quorave-sans-bold.ttf"));
     if (!gothic.isEmpty()) {
-        QFont::insertSubstitution(fonts::pGothic, gothic);
-        QFont::insertSubstitution(fonts::gothicE, gothic);
+        QFont::insertSubstitution(fonts::pGothic(), gothic);
+        QFont::insertSubstitution(fonts::gothicE(), gothic);
     }
     if (!sans.isEmpty())
-        QFont::insertSubstitution(fonts::arial, sans);
+        QFont::insertSubstitution(fonts::arial(), sans);
 }
 
 } // namespace quorave

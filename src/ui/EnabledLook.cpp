@@ -22,6 +22,7 @@ bool disabledOnlyByAncestor(const QWidget *widget)
 // itself gets the usual disabled colours of `look`.
 class EnabledLookStyle final : public QProxyStyle
 {
+    Q_OBJECT
 public:
     explicit EnabledLookStyle(const QPalette &look)
         : m_look(look)
@@ -117,10 +118,13 @@ void keepEnabledLookWhenDisabled(QWidget *window)
     // Buttons and line edits also draw by their state: a style of their own.
     auto *style = new EnabledLookStyle(look);
     style->setParent(window);
-    for (QWidget *child : window->findChildren<QWidget *>()) {
+    const QList<QWidget *> children = window->findChildren<QWidget *>();
+    for (QWidget *child : children) {
         if (child->inherits("QAbstractButton") || child->inherits("QLineEdit"))
             child->setStyle(style);
     }
 }
 
 } // namespace quorave
+
+#include "EnabledLook.moc"

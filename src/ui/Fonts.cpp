@@ -8,9 +8,9 @@ namespace quorave {
 QString installedFamily(const QString &face)
 {
     static QHash<QString, QString> families;
-    auto found = families.constFind(face);
+    const auto found = families.constFind(face);
     if (found == families.constEnd())
-        found = families.insert(face, QFontInfo(QFont(face)).family());
+        return *families.insert(face, QFontInfo(QFont(face)).family());
     return *found;
 }
 
@@ -18,7 +18,7 @@ QFont namedFont(const QString &face, qreal pointSize, bool bold)
 {
     QFont font(face);
     font.setPointSizeF(pointSize);
-    font.setBold(bold || face == fonts::gothicE);
+    font.setBold(bold || face == fonts::gothicE());
     return font;
 }
 

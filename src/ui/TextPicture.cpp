@@ -27,7 +27,7 @@ qreal advanceAt(QFont font, int pixelSize, const QString &text)
 
 QFont pictureFont()
 {
-    QFont font(installedFamily(fonts::pGothic));
+    QFont font(installedFamily(fonts::pGothic()));
     font.setBold(true);
     // Unhinted, text widths scale in proportion to the size, and the words
     // look alike at every device pixel ratio.

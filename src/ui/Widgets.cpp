@@ -11,7 +11,7 @@ namespace {
 const char autoSizeProperty[] = "quoraveAutoSize";
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry,
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, QRect geometry,
                   const LabelStyle &style)
 {
     auto *label = new QLabel(parent);
@@ -30,7 +30,7 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, 
     return label;
 }
 
-QWidget *makePanel(QWidget *parent, const QString &name, const QRect &geometry, const QColor &back)
+QWidget *makePanel(QWidget *parent, const QString &name, QRect geometry, const QColor &back)
 {
     auto *panel = new QWidget(parent);
     panel->setObjectName(name);
@@ -62,7 +62,7 @@ void setCaption(QLabel *label, const QString &caption)
         label->resize(label->sizeHint());
 }
 
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, QRect geometry)
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
@@ -72,7 +72,7 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
     return button;
 }
 
-QPushButton *makePictureButton(QWidget *parent, const QString &name, const QRect &geometry,
+QPushButton *makePictureButton(QWidget *parent, const QString &name, QRect geometry,
                                const SharedPicture &picture, const QColor &face)
 {
     QPushButton *button = makeButton(parent, name, QString(), geometry);

@@ -24,11 +24,11 @@ struct LabelStyle {
 };
 
 // A plain-text label: a caption with & or < shows as it stands.
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry,
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, QRect geometry,
                   const LabelStyle &style);
 
 // A frame or picture box: a plain widget with a back colour.
-QWidget *makePanel(QWidget *parent, const QString &name, const QRect &geometry, const QColor &back);
+QWidget *makePanel(QWidget *parent, const QString &name, QRect geometry, const QColor &back);
 
 void setTextColor(QWidget *widget, const QColor &color);
 void setBackColor(QWidget *widget, const QColor &color);
@@ -39,11 +39,11 @@ void setCaption(QLabel *label, const QString &caption);
 // A button that never takes the keyboard focus, so Space and Enter keep
 // going to the game. Windows worked from the keyboard hand their buttons to
 // a KeyboardNavigation, which lets them take it.
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry);
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, QRect geometry);
 
 // A button that shows only a picture, centred on a face of the given colour,
 // drawn at the button's device pixel ratio.
-QPushButton *makePictureButton(QWidget *parent, const QString &name, const QRect &geometry,
+QPushButton *makePictureButton(QWidget *parent, const QString &name, QRect geometry,
                                const SharedPicture &picture, const QColor &face);
 
 } // namespace quorave

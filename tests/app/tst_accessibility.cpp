@@ -33,7 +33,7 @@ namespace {
 struct App {
     App() : navigator(beeper, random, spellings) { navigator.start(); }
 
-    void confirm() { QTest::mouseClick(widget<QPushButton>("courses", "Command5"), Qt::LeftButton); }
+    void confirm() { QTest::mouseClick(widget<QPushButton>(QStringLiteral("courses"), "Command5"), Qt::LeftButton); }
     void startGame()
     {
         navigator.mainWindow()->game().onArmingTick();

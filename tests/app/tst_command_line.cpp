@@ -163,17 +163,17 @@ void TestCommandLine::theGameAnswers_data()
     QTest::newRow("--help") << QStringList{"--help"} << false << 0 << helpText() << QString();
     QTest::newRow("-h with Qt's options") << QStringList{"-platform", "offscreen", "-h"} << false << 0 << helpText() << QString();
     QTest::newRow("unknown option") << QStringList{"--bogus"} << true << 2 << QString()
-                                    << "quorave: unknown option '--bogus'\n\n" + helpText();
+                                    << QStringLiteral("quorave: unknown option '--bogus'\n\n") + helpText();
     QTest::newRow("Qt's options are Qt's") << QStringList{"-platform", "offscreen", "--mute", "-x"} << true << 2 << QString()
-                                           << "quorave: unknown option '-x'\n\n" + helpText();
+                                           << QStringLiteral("quorave: unknown option '-x'\n\n") + helpText();
     // A wrong argument is the game's to name, with no window system too.
     QTest::newRow("unknown option, no window system") << QStringList{"--bogus"} << false << 2 << QString()
-                                                      << "quorave: unknown option '--bogus'\n\n" + helpText();
+                                                      << QStringLiteral("quorave: unknown option '--bogus'\n\n") + helpText();
     QTest::newRow("a file, no window system") << QStringList{"stray"} << false << 2 << QString()
-                                              << "quorave: unexpected argument 'stray': the game opens no files\n\n" + helpText();
+                                              << QStringLiteral("quorave: unexpected argument 'stray': the game opens no files\n\n") + helpText();
     QTest::newRow("Qt's options, no window system")
         << QStringList{"-platform", "xcb", "--display", ":99", "-style=fusion", "--mute", "-x"} << false << 2 << QString()
-        << "quorave: unknown option '-x'\n\n" + helpText();
+        << QStringLiteral("quorave: unknown option '-x'\n\n") + helpText();
 }
 
 void TestCommandLine::theGameAnswers()

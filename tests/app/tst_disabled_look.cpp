@@ -62,6 +62,22 @@ QImage look(GameWindowFixture &f, bool blankAnswerBox)
     return image;
 }
 
+// The paints of each widget it watches, by name.
+class PaintCounter final : public QObject
+{
+    Q_OBJECT
+public:
+    QMap<QString, int> paints;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched->objectName()];
+        return false;
+    }
+};
+
 } // namespace
 
 void TestDisabledLook::looksAsEnabled_data()
@@ -126,15 +142,7 @@ void TestDisabledLook::nothingMoreIsRedrawnWhileDisabled()
     f.ticks(3);
     QCoreApplication::processEvents();
 
-    struct PaintCounter : QObject {
-        QMap<QString, int> paints;
-        bool eventFilter(QObject *watched, QEvent *event) override
-        {
-            if (event->type() == QEvent::Paint)
-                ++paints[watched->objectName()];
-            return false;
-        }
-    } counter;
+    PaintCounter counter;
     const QList<QWidget *> widgets = f.form().findChildren<QWidget *>();
     for (QWidget *w : widgets)
         w->installEventFilter(&counter);

@@ -28,18 +28,20 @@ QString describe(const QFont &font)
 void TestMainWindowFonts::everyFontOfTheWindowIsLoadedAhead()
 {
     QStringList ahead;
-    for (const QFont &font : mainWindowFonts())
+    const QList<QFont> fonts = mainWindowFonts();
+    for (const QFont &font : fonts)
         ahead << describe(font);
 
     GameWindowFixture f;
     QStringList used;
-    for (QWidget *widget : f.form().findChildren<QWidget *>()) {
+    const QList<QWidget *> widgets = f.form().findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
         if (qobject_cast<QLabel *>(widget) || qobject_cast<QPushButton *>(widget) || qobject_cast<QLineEdit *>(widget))
             used << describe(widget->font());
     }
     used.removeDuplicates();
     QVERIFY(used.size() > 3);
-    for (const QString &font : used)
+    for (const QString &font : std::as_const(used))
         QVERIFY2(ahead.contains(font), qPrintable(font));
 }
 

@@ -64,6 +64,7 @@ bool compositorDecides()
 // Every window shown from the moment it starts recording.
 class ShowRecorder final : public QObject
 {
+    Q_OBJECT
 public:
     ShowRecorder() { qApp->installEventFilter(this); }
     ~ShowRecorder() override { qApp->removeEventFilter(this); }
@@ -412,7 +413,7 @@ void TestNavigation::heldKeysGoDarkWhenTheKeyboardLeaves()
 
     App app;
     app.confirm();
-    app.random.forceSlot(3, 0);
+    app.random.forceSlot(0, 42);
     app.startGame();
     QTest::keyClicks(app.main()->findChild<QLineEdit *>(QStringLiteral("Text1")), QStringLiteral("x"));
     app.main()->activateWindow();

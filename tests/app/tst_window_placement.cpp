@@ -68,7 +68,7 @@ bool placedAlong(int frameStart, int frameLength, int areaStart, int areaLength)
     return std::abs(twiceCentreOffset) <= 2;
 }
 
-QString describe(const QRect &frame, const QRect &area)
+QString describe(QRect frame, QRect area)
 {
     return QStringLiteral("frame %1,%2 %3x%4 on %5,%6 %7x%8")
         .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())

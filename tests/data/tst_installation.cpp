@@ -12,18 +12,26 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QTest>
 #include <QXmlStreamReader>
-#include <QtTest>
 
 namespace {
 
-const QString appId = QStringLiteral(QUORAVE_APP_ID);
-const QString stageDir = QStringLiteral(QUORAVE_STAGE_DIR);
+QString appId()
+{
+    return QStringLiteral(QUORAVE_APP_ID);
+}
+
+QString stageDir()
+{
+    return QStringLiteral(QUORAVE_STAGE_DIR);
+}
 
 QString staged(const QString &installedPath)
 {
-    return stageDir + installedPath;
+    return stageDir() + installedPath;
 }
 
 QString dataPath(const QString &relative)
@@ -33,25 +41,29 @@ QString dataPath(const QString &relative)
 
 QString desktopEntryPath()
 {
-    return dataPath(QStringLiteral("applications/%1.desktop").arg(appId));
+    return dataPath(QStringLiteral("applications/%1.desktop").arg(appId()));
 }
 
 QString metainfoPath()
 {
-    return dataPath(QStringLiteral("metainfo/%1.metainfo.xml").arg(appId));
+    return dataPath(QStringLiteral("metainfo/%1.metainfo.xml").arg(appId()));
 }
 
 QString iconPath(int side)
 {
-    return dataPath(QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(side).arg(appId));
+    return dataPath(QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(side).arg(appId()));
 }
 
 QString scalableIconPath()
 {
-    return dataPath(QStringLiteral("icons/hicolor/scalable/apps/%1.svg").arg(appId));
+    return dataPath(QStringLiteral("icons/hicolor/scalable/apps/%1.svg").arg(appId()));
 }
 
-const QList<int> iconSides{16, 22, 24, 32, 48, 64, 128, 256};
+const QList<int> &iconSides()
+{
+    static const QList<int> sides{16, 22, 24, 32, 48, 64, 128, 256};
+    return sides;
+}
 
 // The keys of the desktop entry's main group.
 QHash<QString, QString> desktopEntryKeys(const QString &path)
@@ -144,10 +156,10 @@ private Q_SLOTS:
 
 void TestInstallation::initTestCase()
 {
-    QVERIFY(QDir(stageDir).removeRecursively());
+    QVERIFY(QDir(stageDir()).removeRecursively());
     QProcess install;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DESTDIR"), stageDir);
+    env.insert(QStringLiteral("DESTDIR"), stageDir());
     install.setProcessEnvironment(env);
     install.setProcessChannelMode(QProcess::MergedChannels);
     install.start(QStringLiteral(QUORAVE_CMAKE_COMMAND),
@@ -165,7 +177,7 @@ void TestInstallation::installedFiles_data()
     QTest::newRow("desktop entry") << desktopEntryPath();
     QTest::newRow("metainfo") << metainfoPath();
     QTest::newRow("scalable icon") << scalableIconPath();
-    for (int side : iconSides)
+    for (int side : iconSides())
         QTest::addRow("%d px icon", side) << iconPath(side);
     QTest::newRow("manual page") << QStringLiteral(QUORAVE_MANDIR "/man6/quorave.6.gz");
     QTest::newRow("copyright") << QStringLiteral(QUORAVE_DOCDIR "/copyright");
@@ -216,7 +228,7 @@ void TestInstallation::desktopEntryMatchesTheProgram()
     // The executable it starts is the one installed.
     QCOMPARE(keys.value(QStringLiteral("Exec")), QStringLiteral(QUORAVE_GAME_PATH));
     // The icon theme's files and the running program's window class.
-    QCOMPARE(keys.value(QStringLiteral("Icon")), appId);
+    QCOMPARE(keys.value(QStringLiteral("Icon")), appId());
     QCOMPARE(keys.value(QStringLiteral("StartupWMClass")), QStringLiteral(QUORAVE_APP_NAME));
     const QStringList categories = keys.value(QStringLiteral("Categories")).split(QLatin1Char(';'));
     QVERIFY(categories.contains(QStringLiteral("Game")));
@@ -228,9 +240,9 @@ void TestInstallation::desktopEntryMatchesTheProgram()
 
 void TestInstallation::metainfoMatchesTheProgram()
 {
-    QCOMPARE(metainfoText(QStringLiteral("id")), appId);
+    QCOMPARE(metainfoText(QStringLiteral("id")), appId());
     QCOMPARE(metainfoText(QStringLiteral("launchable"), QStringLiteral("type"), QStringLiteral("desktop-id")),
-             appId + QStringLiteral(".desktop"));
+             appId() + QStringLiteral(".desktop"));
     QCOMPARE(metainfoText(QStringLiteral("binary")), QFileInfo(QStringLiteral(QUORAVE_GAME_PATH)).fileName());
     QCOMPARE(metainfoAttribute(QStringLiteral("release"), QStringLiteral("version")),
              QStringLiteral(QUORAVE_VERSION));
@@ -276,7 +288,7 @@ void TestInstallation::licenceIsStated()
 void TestInstallation::iconPngs_data()
 {
     QTest::addColumn<int>("side");
-    for (int side : iconSides)
+    for (int side : iconSides())
         QTest::addRow("%d px", side) << side;
 }
 

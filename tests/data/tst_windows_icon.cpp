@@ -7,12 +7,16 @@
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtEndian>
-#include <QtTest>
 
 namespace {
 
-const QList<int> icoSides{16, 24, 32, 48, 64, 128, 256};
+const QList<int> &icoSides()
+{
+    static const QList<int> sides{16, 24, 32, 48, 64, 128, 256};
+    return sides;
+}
 
 // One entry of the .ico's directory.
 struct IcoEntry {
@@ -72,7 +76,7 @@ void TestWindowsIcon::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QStringList sides;
-    for (int side : icoSides)
+    for (int side : icoSides())
         sides << QString::number(side);
     const QString icoPath = m_dir.filePath(QStringLiteral("quorave.ico"));
     QVERIFY(render(QStringList{QStringLiteral("--ico"), icoPath} + sides));
@@ -86,10 +90,10 @@ void TestWindowsIcon::initTestCase()
 void TestWindowsIcon::directory()
 {
     const QList<IcoEntry> entries = icoEntries(m_ico);
-    QCOMPARE(entries.size(), icoSides.size());
+    QCOMPARE(entries.size(), icoSides().size());
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        QCOMPARE(entries[i].width, icoSides[i]);
-        QCOMPARE(entries[i].height, icoSides[i]);
+        QCOMPARE(entries[i].width, icoSides()[i]);
+        QCOMPARE(entries[i].height, icoSides()[i]);
         QCOMPARE(entries[i].bitCount, 32);
     }
 }
@@ -98,8 +102,8 @@ void TestWindowsIcon::images_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("side");
-    for (qsizetype i = 0; i < icoSides.size(); ++i)
-        QTest::addRow("%d px", icoSides[i]) << int(i) << icoSides[i];
+    for (qsizetype i = 0; i < icoSides().size(); ++i)
+        QTest::addRow("%d px", icoSides()[i]) << int(i) << icoSides()[i];
 }
 
 // Each image is the desktop icon's picture of that size, pixel for pixel;

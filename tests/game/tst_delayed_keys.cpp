@@ -28,6 +28,7 @@ namespace {
 
 class HoldingBridge final : public QObject
 {
+    Q_OBJECT
 public:
     bool eventFilter(QObject *target, QEvent *event) override
     {

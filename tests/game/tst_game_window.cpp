@@ -44,7 +44,10 @@ private Q_SLOTS:
 };
 
 namespace {
-const QString zeros = QStringLiteral("00,00,00");
+QString zeros()
+{
+    return QStringLiteral("00,00,00");
+}
 
 // Solves the sentence on screen with Enter.
 void solveWithEnter(GameWindowFixture &f)
@@ -67,8 +70,8 @@ QString gameState(GameWindowFixture &f)
     state << QStringLiteral("waiting %1").arg(int(f.counters().waitingForStart))
           << QStringLiteral("solved %1").arg(int(f.counters().solvedCount))
           << QStringLiteral("score %1").arg(int(f.counters().score))
-          << QStringLiteral("stopwatch %1").arg(f.game().stopwatchTimer()->isActive() ? "on" : "off")
-          << QStringLiteral("box %1").arg(f.answer()->isEnabled() ? "on" : "off")
+          << QStringLiteral("stopwatch %1").arg(QLatin1String(f.game().stopwatchTimer()->isActive() ? "on" : "off"))
+          << QStringLiteral("box %1").arg(QLatin1String(f.answer()->isEnabled() ? "on" : "off"))
           << QStringLiteral("beeps %1").arg(f.beeper.take());
     return state.join(QStringLiteral("; "));
 }
@@ -123,7 +126,7 @@ void TestGameWindow::namedWidgets()
         names << QStringLiteral("Label%1").arg(n);
     for (int n = 2; n <= 7; ++n)
         names << QStringLiteral("Picture%1").arg(n);
-    for (const QString &name : names)
+    for (const QString &name : std::as_const(names))
         QVERIFY2(f.form().findChild<QObject *>(name), qPrintable(name));
     QCOMPARE(f.game().armingTimer()->objectName(), QStringLiteral("Timer1"));
     QCOMPARE(f.game().stopwatchTimer()->objectName(), QStringLiteral("Timer2"));
@@ -316,7 +319,7 @@ void TestGameWindow::lapRowFilledOncePerSentence()
         f.click(Qt::Key_Return);
     }
     QCOMPARE(f.lapRow(1), QStringLiteral("00,01,01"));
-    QCOMPARE(f.lapRow(2), zeros);
+    QCOMPARE(f.lapRow(2), zeros());
     QCOMPARE(f.caption("Label138"), QStringLiteral("2"));
 }
 
@@ -418,7 +421,8 @@ void TestGameWindow::newGameAfterTheEnd()
     int checked = 0;
     for (int row = 2; row <= 7; ++row) {
         const auto *box = f.form().findChild<QWidget *>(QStringLiteral("Picture%1").arg(row));
-        for (const QLabel *digit : box->findChildren<QLabel *>()) {
+        const QList<QLabel *> digits = box->findChildren<QLabel *>();
+        for (const QLabel *digit : digits) {
             if (digit->text() == QStringLiteral(","))
                 continue;
             QCOMPARE(digit->text(), QStringLiteral("0"));
@@ -694,7 +698,7 @@ void TestGameWindow::releaseWithoutItsPress()
         QCOMPARE(f.score(), QStringLiteral("SCORE：%1").arg(8 * 50 - 200 - 200));
     } else if (before == u"solved by OK") {
         QCOMPARE(f.caption("Label138"), QStringLiteral("2"));
-        QVERIFY(f.lapRow(1) != zeros);
+        QVERIFY(f.lapRow(1) != zeros());
     }
 }
 

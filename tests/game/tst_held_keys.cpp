@@ -32,15 +32,19 @@ struct SequenceKey {
     int key;
     quint32 scanCode;
 };
-const std::map<QChar, SequenceKey> sequenceKeys = {
-    {u'A', {Qt::Key_A, scan::a}},           {u'B', {Qt::Key_B, scan::b}},
-    {u'!', {Qt::Key_Exclam, scan::digit1}}, {u'1', {Qt::Key_1, scan::digit1}},
-    {u'q', {Qt::Key_Q, 0}},                 {u'r', {Qt::Key_R, 0}},
-};
+const std::map<QChar, SequenceKey> &sequenceKeys()
+{
+    static const std::map<QChar, SequenceKey> keys = {
+        {u'A', {Qt::Key_A, scan::a}},           {u'B', {Qt::Key_B, scan::b}},
+        {u'!', {Qt::Key_Exclam, scan::digit1}}, {u'1', {Qt::Key_1, scan::digit1}},
+        {u'q', {Qt::Key_Q, 0}},                 {u'r', {Qt::Key_R, 0}},
+    };
+    return keys;
+}
 
 QChar nameOf(const QKeyEvent &event)
 {
-    for (const auto &[name, key] : sequenceKeys) {
+    for (const auto &[name, key] : sequenceKeys()) {
         if (key.key == event.key() && key.scanCode == event.nativeScanCode())
             return name;
     }
@@ -70,13 +74,15 @@ struct Stroke {
 QList<Stroke> parse(const QString &sequence)
 {
     QList<Stroke> strokes;
-    for (const QString &token : sequence.split(u' ', Qt::SkipEmptyParts)) {
+    const QStringList tokens = sequence.split(u' ', Qt::SkipEmptyParts);
+    for (const QString &token : tokens) {
         const qsizetype at = token.indexOf(u'@');
         Stroke stroke;
         stroke.type = token.at(0) == u'd' ? QEvent::KeyPress : QEvent::KeyRelease;
-        stroke.key = sequenceKeys.at(token.at(1));
+        stroke.key = sequenceKeys().at(token.at(1));
         stroke.marked = token.endsWith(u'*');
-        stroke.timestamp = token.mid(at + 1, token.size() - at - 1 - (stroke.marked ? 1 : 0)).toULongLong();
+        const qsizetype digits = token.size() - at - 1 - (stroke.marked ? 1 : 0);
+        stroke.timestamp = QStringView(token).mid(at + 1, digits).toULongLong();
         strokes << stroke;
     }
     return strokes;
@@ -84,7 +90,8 @@ QList<Stroke> parse(const QString &sequence)
 
 void play(GameWindowFixture &f, const QString &sequence)
 {
-    for (const Stroke &s : parse(sequence))
+    const QList<Stroke> strokes = parse(sequence);
+    for (const Stroke &s : strokes)
         f.sendKeyAt(s.timestamp, s.type, s.key.key, s.key.scanCode, s.marked);
 }
 

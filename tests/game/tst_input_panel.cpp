@@ -138,7 +138,8 @@ void TestInputPanel::nothingAsksForTextInput()
         QTest::mouseClick(f.answer(), Qt::LeftButton);
         QTest::keyClick(window, Qt::Key_Q);
         QTest::keyClick(window, Qt::Key_Backspace);
-        for (const QChar c : f.caption("Label78"))
+        const QString target = f.caption("Label78");
+        for (const QChar c : target)
             QTest::keyClick(window, c.toLatin1());
         f.click(Qt::Key_Return);
         for (const char c : std::string_view("a1 -,./;:@[]^\\"))

@@ -600,7 +600,7 @@ void TestKeyboardPanel::captionLines()
     QFETCH(int, extra);
     QFETCH(QStringList, lines);
 
-    const QFontMetrics metrics(namedFont(fonts::pGothic, 9));
+    const QFontMetrics metrics(namedFont(fonts::pGothic(), 9));
     QCOMPARE(capLines(caption, metrics, metrics.horizontalAdvance(widthOf) + extra), lines);
 }
 

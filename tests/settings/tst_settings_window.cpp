@@ -59,7 +59,8 @@ struct Setup {
     QMap<QString, QPair<int, QColor>> frames()
     {
         QMap<QString, QPair<int, QColor>> all;
-        for (const Shape *shape : settings()->findChildren<Shape *>())
+        const QList<Shape *> shapes = settings()->findChildren<Shape *>();
+        for (const Shape *shape : shapes)
             all.insert(shape->objectName(), {shape->borderWidth(), shape->borderColor()});
         return all;
     }

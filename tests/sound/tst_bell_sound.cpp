@@ -6,7 +6,7 @@
 #include "support/SoundThemeFixture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <sndfile.h>
 

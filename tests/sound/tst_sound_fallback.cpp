@@ -29,7 +29,7 @@ class HangingUpSocket
 public:
     explicit HangingUpSocket(const QString &path)
     {
-        QObject::connect(&m_server, &QLocalServer::newConnection, [this] {
+        QObject::connect(&m_server, &QLocalServer::newConnection, &m_server, [this] {
             while (QLocalSocket *caller = m_server.nextPendingConnection()) {
                 ++callers;
                 caller->abort();

@@ -133,7 +133,8 @@ void TestChoiceSpeech::choosingACourse()
     // The screen reader hears of the change on the focused button, checked.
     bool toldChecked = false;
     bool toldPicture = false;
-    for (const auto &seen : probe.take()) {
+    const auto events = probe.take();
+    for (const auto &seen : events) {
         if (seen.type == QAccessible::StateChanged && seen.object == window.focusWidget())
             toldChecked = seen.checked && seen.role == QAccessible::RadioButton;
         if (seen.type == QAccessible::NameChanged && seen.object == static_cast<QObject *>(window.picture()))
@@ -184,9 +185,10 @@ void TestChoiceSpeech::choosingASpelling()
     QCOMPARE(describe(grid->child(14)), (QStringList{"ちょ →", "tyo", "cho", "cyo*"}));
     QCOMPARE(describe(grid->child(13)), (QStringList{"ちぇ →", "tye*", "che", "cye"}));
     QStringList told;
-    for (const auto &seen : probe.take()) {
+    const auto events = probe.take();
+    for (const auto &seen : events) {
         if (seen.type == QAccessible::StateChanged)
-            told << seen.name + QString::fromLatin1(seen.checked ? "*" : "");
+            told << seen.name + (seen.checked ? QStringLiteral("*") : QString());
     }
     QCOMPARE(told, (QStringList{"tyo", "cho", "cyo*"}));
 }

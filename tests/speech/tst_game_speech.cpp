@@ -207,7 +207,8 @@ void TestGameSpeech::newGameRenamesEverySplitRow()
     f.click(Qt::Key_Space);
     QCoreApplication::processEvents();
     QList<QObject *> renamed;
-    for (const auto &seen : g.probe.take()) {
+    const auto events = g.probe.take();
+    for (const auto &seen : events) {
         if (seen.type == QAccessible::NameChanged)
             renamed << seen.object;
     }
@@ -234,7 +235,8 @@ void TestGameSpeech::valuesReadWhole()
     QCOMPARE(accessibleName(f.label("Label75")), QStringLiteral("問題2"));
     // Screen readers are told that the row and the number changed.
     QList<QObject *> renamed;
-    for (const auto &seen : g.probe.take()) {
+    const auto events = g.probe.take();
+    for (const auto &seen : events) {
         if (seen.type == QAccessible::NameChanged)
             renamed << seen.object;
     }

@@ -116,7 +116,7 @@ public:
         QList<QLabel *> labels = box->findChildren<QLabel *>();
         std::sort(labels.begin(), labels.end(), [](QLabel *a, QLabel *b) { return a->x() < b->x(); });
         QString text;
-        for (const QLabel *label : labels)
+        for (const QLabel *label : std::as_const(labels))
             text += label->text();
         return text;
     }

@@ -39,7 +39,7 @@ class MonitorRecording
 public:
     MonitorRecording()
     {
-        QObject::connect(&m_parec, &QProcess::readyReadStandardOutput, [this] { collect(); });
+        QObject::connect(&m_parec, &QProcess::readyReadStandardOutput, &m_parec, [this] { collect(); });
         m_parec.start(QStringLiteral("parec"),
                       {QStringLiteral("-d"), qEnvironmentVariable("QUORAVE_TEST_SINK") + QStringLiteral(".monitor"),
                        QStringLiteral("--raw"), QStringLiteral("--format=s16le"), QStringLiteral("--rate=48000"),

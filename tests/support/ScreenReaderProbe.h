@@ -32,6 +32,8 @@ public:
         events().clear();
         QAccessible::installUpdateHandler(&note);
     }
+    ScreenReaderProbe(const ScreenReaderProbe &) = delete;
+    ScreenReaderProbe &operator=(const ScreenReaderProbe &) = delete;
     ~ScreenReaderProbe()
     {
         QAccessible::installUpdateHandler(nullptr);
@@ -50,7 +52,8 @@ public:
     QStringList takeAnnouncements()
     {
         QStringList said;
-        for (const Seen &seen : take()) {
+        const QList<Seen> seenNow = take();
+        for (const Seen &seen : seenNow) {
             if (seen.type == QAccessible::ObjectShow && seen.role == QAccessible::Notification)
                 said << seen.name;
         }

@@ -58,7 +58,8 @@ public:
     {
         QStringList found;
         const QString text = pactl({QStringLiteral("list"), kind});
-        for (const QString &block : text.split(QStringLiteral("\n\n"))) {
+        const QStringList blocks = text.split(QStringLiteral("\n\n"));
+        for (const QString &block : blocks) {
             if (block.contains(property))
                 found.append(block);
         }
@@ -88,7 +89,7 @@ public:
     SinkInputWatch()
     {
         m_clock.start();
-        QObject::connect(&m_pactl, &QProcess::readyReadStandardOutput, [this] { collect(); });
+        QObject::connect(&m_pactl, &QProcess::readyReadStandardOutput, &m_pactl, [this] { collect(); });
         m_pactl.start(QStringLiteral("pactl"), {QStringLiteral("subscribe")});
         m_pactl.waitForStarted();
     }

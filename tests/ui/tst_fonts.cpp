@@ -41,7 +41,8 @@ namespace {
 
 void addWidgetTexts(QWidget *window, const QString &windowName)
 {
-    for (QWidget *widget : window->findChildren<QWidget *>()) {
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
         QString text;
         if (auto *label = qobject_cast<QLabel *>(widget))
             text = label->text();
@@ -60,7 +61,8 @@ void checkGlyphs(const QFont &font, const QString &text)
 {
     const QRawFont raw = QRawFont::fromFont(font);
     QVERIFY2(raw.isValid(), qPrintable(font.family()));
-    for (const char32_t c : text.toUcs4()) {
+    const QList<uint> characters = text.toUcs4();
+    for (const char32_t c : characters) {
         if (c < 0x20)
             continue;
         QVERIFY2(raw.supportsCharacter(c), qPrintable(QStringLiteral("%1 (asked as %2) has no %3 (U+%4)")
@@ -78,9 +80,9 @@ void TestFonts::initTestCase()
     // characters: the same texts must find every glyph in them.
     if (qEnvironmentVariableIsSet("QUORAVE_PAGE_FONTS")) {
         usePageFonts(qEnvironmentVariable("QUORAVE_PAGE_FONTS"));
-        QCOMPARE(QFontInfo(QFont(fonts::pGothic)).family(), QStringLiteral("QUORAVE Gothic"));
-        QCOMPARE(QFontInfo(QFont(fonts::gothicE)).family(), QStringLiteral("QUORAVE Gothic"));
-        QCOMPARE(QFontInfo(QFont(fonts::arial)).family(), QStringLiteral("QUORAVE Sans"));
+        QCOMPARE(QFontInfo(QFont(fonts::pGothic())).family(), QStringLiteral("QUORAVE Gothic"));
+        QCOMPARE(QFontInfo(QFont(fonts::gothicE())).family(), QStringLiteral("QUORAVE Gothic"));
+        QCOMPARE(QFontInfo(QFont(fonts::arial())).family(), QStringLiteral("QUORAVE Sans"));
     } else {
         installFontSubstitutes();
     }
@@ -131,7 +133,7 @@ void TestFonts::sentences_data()
     for (Course course : {Course::S, Course::A, Course::B, Course::C}) {
         const CourseTable *table = courseTable(course);
         QVERIFY(table);
-        const QFont font = namedFont(fonts::pGothic, table->displayPointSize, true);
+        const QFont font = namedFont(fonts::pGothic(), table->displayPointSize, true);
         // Answers are typed in printable ASCII, whatever the target.
         QString ascii;
         for (char c = 0x20; c < 0x7F; ++c)
@@ -163,12 +165,13 @@ void TestFonts::pictureWords_data()
     CourseWindow courses;
     GameWindowFixture f;
     for (QWidget *window : {static_cast<QWidget *>(&courses), static_cast<QWidget *>(&f.form())}) {
-        for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+        for (QAbstractButton *button : buttons) {
             if (button->text().isEmpty() && !button->accessibleName().isEmpty())
                 QTest::newRow(qPrintable(button->accessibleName())) << pictureFont() << button->accessibleName();
         }
     }
-    QFont letters(installedFamily(fonts::arial));
+    QFont letters(installedFamily(fonts::arial()));
     letters.setBold(true);
     QTest::newRow("course letters") << letters << QStringLiteral("SABC");
 }
@@ -193,18 +196,18 @@ void TestFonts::bundledFontsStandIn()
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/fonts");
     const QStringList missing = useInstalledFacesOrFontsIn(folder);
 #ifndef Q_OS_WIN
-    QCOMPARE(missing, (QStringList{fonts::pGothic, fonts::gothicE, fonts::arial}));
+    QCOMPARE(missing, (QStringList{fonts::pGothic(), fonts::gothicE(), fonts::arial()}));
 #endif
     const QStringList families = QFontDatabase::families();
-    if (missing.contains(fonts::pGothic)) {
-        QVERIFY(families.contains(bundledfonts::gothic));
-        QCOMPARE(QFontInfo(QFont(fonts::pGothic)).family(), bundledfonts::gothic);
-        QCOMPARE(QFontInfo(QFont(fonts::gothicE)).family(), bundledfonts::gothic);
+    if (missing.contains(fonts::pGothic())) {
+        QVERIFY(families.contains(bundledfonts::gothic()));
+        QCOMPARE(QFontInfo(QFont(fonts::pGothic())).family(), bundledfonts::gothic());
+        QCOMPARE(QFontInfo(QFont(fonts::gothicE())).family(), bundledfonts::gothic());
     }
-    if (missing.contains(fonts::arial)) {
-        QVERIFY(families.contains(bundledfonts::sans));
-        QCOMPARE(QFontInfo(QFont(fonts::arial)).family(), bundledfonts::sans);
-        QFont bold(fonts::arial);
+    if (missing.contains(fonts::arial())) {
+        QVERIFY(families.contains(bundledfonts::sans()));
+        QCOMPARE(QFontInfo(QFont(fonts::arial())).family(), bundledfonts::sans());
+        QFont bold(fonts::arial());
         bold.setBold(true);
         QCOMPARE(QRawFont::fromFont(bold).styleName(), QStringLiteral("Bold"));
     }

@@ -72,11 +72,11 @@ void TestPageFonts::facesResolve_data()
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QString>("file");
 
-    QTest::newRow("proportional gothic") << fonts::pGothic << false << QStringLiteral("quorave-gothic.ttf");
-    QTest::newRow("proportional gothic, bold") << fonts::pGothic << true << QStringLiteral("quorave-gothic.ttf");
-    QTest::newRow("heavy gothic") << fonts::gothicE << false << QStringLiteral("quorave-gothic.ttf");
-    QTest::newRow("Arial") << fonts::arial << false << QStringLiteral("quorave-sans.ttf");
-    QTest::newRow("Arial, bold") << fonts::arial << true << QStringLiteral("quorave-sans-bold.ttf");
+    QTest::newRow("proportional gothic") << fonts::pGothic() << false << QStringLiteral("quorave-gothic.ttf");
+    QTest::newRow("proportional gothic, bold") << fonts::pGothic() << true << QStringLiteral("quorave-gothic.ttf");
+    QTest::newRow("heavy gothic") << fonts::gothicE() << false << QStringLiteral("quorave-gothic.ttf");
+    QTest::newRow("Arial") << fonts::arial() << false << QStringLiteral("quorave-sans.ttf");
+    QTest::newRow("Arial, bold") << fonts::arial() << true << QStringLiteral("quorave-sans-bold.ttf");
 }
 
 // Each face drawn with the page's file for it, its family as that file
@@ -104,10 +104,10 @@ void TestPageFonts::drawnAsHintedVertically_data()
 
     const QString kana = QStringLiteral("タイピングゲーム あいうえお 0123456789");
     const QString latin = QStringLiteral("Typing game: ABCDEFG abcdefg 0123456789");
-    QTest::newRow("proportional gothic 9 pt") << fonts::pGothic << qreal(9) << false << kana;
-    QTest::newRow("proportional gothic 12 pt, bold") << fonts::pGothic << qreal(12) << true << kana;
-    QTest::newRow("Arial 9 pt") << fonts::arial << qreal(9) << false << latin;
-    QTest::newRow("Arial 12 pt, bold") << fonts::arial << qreal(12) << true << latin;
+    QTest::newRow("proportional gothic 9 pt") << fonts::pGothic() << qreal(9) << false << kana;
+    QTest::newRow("proportional gothic 12 pt, bold") << fonts::pGothic() << qreal(12) << true << kana;
+    QTest::newRow("Arial 9 pt") << fonts::arial() << qreal(9) << false << latin;
+    QTest::newRow("Arial 12 pt, bold") << fonts::arial() << qreal(12) << true << latin;
 }
 
 // In pixels: a window's text is what vertical hinting draws, and full
