@@ -9,18 +9,31 @@
 #include <QSet>
 
 #include <optional>
+#include <utility>
 
 namespace quorave {
 
 namespace {
 
-const QString fallbackTheme = QStringLiteral("freedesktop");
+QString fallbackTheme()
+{
+    return QStringLiteral("freedesktop");
+}
+
 // A theme may silence a sound with a ".disabled" file in its place.
-const QStringList extensions{QStringLiteral(".disabled"), QStringLiteral(".oga"), QStringLiteral(".ogg"),
-                             QStringLiteral(".wav")};
+QStringList extensions()
+{
+    return {QStringLiteral(".disabled"), QStringLiteral(".oga"), QStringLiteral(".ogg"), QStringLiteral(".wav")};
+}
+
 // Themes tried for one sound, the desktop's and all it inherits: desktops
 // have a handful.
 constexpr qsizetype mostThemes = 100;
+// Folders looked in for one sound in a theme and all it inherits, each an
+// index looked for or a folder of sounds (four files each): a desktop's
+// theme needs a few dozen. A tree of themes with endless folders is
+// searched only so far, in a moment, on the sound thread.
+constexpr qsizetype mostFolders = 1024;
 
 class ThemeSearch
 {
@@ -38,7 +51,7 @@ public:
                 if (tried.contains(name) || !isPlainThemeName(name))
                     continue;
                 tried.append(name);
-                const ThemeSound sound = findName(name);
+                ThemeSound sound = findName(name);
                 if (sound.kind != ThemeSound::Kind::Missing)
                     return sound;
             }
@@ -58,8 +71,8 @@ private:
     ThemeSound findName(const QString &name)
     {
         ThemeSound sound = findInThemes(name, m_query.themeName);
-        if (sound.kind == ThemeSound::Kind::Missing && m_query.themeName != fallbackTheme)
-            sound = findInThemes(name, fallbackTheme);
+        if (sound.kind == ThemeSound::Kind::Missing && m_query.themeName != fallbackTheme())
+            sound = findInThemes(name, fallbackTheme());
         if (sound.kind == ThemeSound::Kind::Missing) {
             for (const QString &dataDir : m_query.dataDirs) {
                 sound = fileIn(dataDir + QStringLiteral("/sounds"), name);
@@ -73,21 +86,23 @@ private:
     // The theme and its parents, depth first, each once: the parents of a
     // theme are tried in their order, each with its own parents before the
     // next. Cycles end where a theme comes round again, and a tree larger
-    // than any desktop's ends after `mostThemes`, so that a user's theme
-    // with endless parents costs a bounded search.
+    // than any desktop's ends after `mostThemes` themes or `mostFolders`
+    // folders, so that a user's theme with endless parents or folders
+    // costs a bounded search.
     ThemeSound findInThemes(const QString &name, const QString &theme)
     {
         QSet<QString> visited;
         QStringList toVisit{theme};
-        while (!toVisit.isEmpty() && visited.size() < mostThemes) {
+        qsizetype foldersLeft = mostFolders;
+        while (!toVisit.isEmpty() && visited.size() < mostThemes && foldersLeft > 0) {
             const QString next = toVisit.takeLast();
             if (!isPlainThemeName(next) || visited.contains(next))
                 continue;
             visited.insert(next);
-            const std::optional<ThemeIndex> index = themeIndex(next);
+            const std::optional<ThemeIndex> index = themeIndex(next, foldersLeft);
             if (!index)
                 continue;
-            const ThemeSound sound = findInThemeFolders(name, next, *index);
+            ThemeSound sound = findInThemeFolders(name, next, *index, foldersLeft);
             if (sound.kind != ThemeSound::Kind::Missing)
                 return sound;
             for (qsizetype i = index->parents.size() - 1; i >= 0; --i)
@@ -98,7 +113,8 @@ private:
 
     // Translated sounds first, in the most specific locale, then the
     // untranslated ones.
-    ThemeSound findInThemeFolders(const QString &name, const QString &theme, const ThemeIndex &index)
+    ThemeSound findInThemeFolders(const QString &name, const QString &theme, const ThemeIndex &index,
+                                  qsizetype &foldersLeft)
     {
         QStringList subfolders;
         for (const QString &locale : m_query.locales)
@@ -107,9 +123,11 @@ private:
         for (const QString &subfolder : subfolders) {
             for (const QString &directory : index.directories) {
                 for (const QString &dataDir : m_query.dataDirs) {
+                    if (foldersLeft-- <= 0)
+                        return {};
                     const QString folder =
                         dataDir + QStringLiteral("/sounds/") + theme + QLatin1Char('/') + directory + subfolder;
-                    const ThemeSound sound = fileIn(folder, name);
+                    ThemeSound sound = fileIn(folder, name);
                     if (sound.kind != ThemeSound::Kind::Missing)
                         return sound;
                 }
@@ -120,11 +138,12 @@ private:
 
     static ThemeSound fileIn(const QString &folder, const QString &name)
     {
-        for (const QString &extension : extensions) {
+        const QStringList all = extensions();
+        for (const QString &extension : all) {
             const QString path = folder + QLatin1Char('/') + name + extension;
             if (!QFileInfo(path).isFile())
                 continue;
-            if (extension == extensions.first())
+            if (extension == all.first())
                 return {ThemeSound::Kind::Disabled, QString()};
             return {ThemeSound::Kind::File, path};
         }
@@ -133,14 +152,17 @@ private:
 
     // The first index.theme of the theme along the data folders; none if
     // the theme is not installed. A copy: the next lookup may grow the
-    // store of those already read.
-    std::optional<ThemeIndex> themeIndex(const QString &theme)
+    // store of those already read. Each data folder looked in is one of
+    // the folders left.
+    std::optional<ThemeIndex> themeIndex(const QString &theme, qsizetype &foldersLeft)
     {
         const auto known = m_indexes.constFind(theme);
         if (known != m_indexes.cend())
             return *known;
         std::optional<ThemeIndex> index;
         for (const QString &dataDir : m_query.dataDirs) {
+            if (foldersLeft-- <= 0)
+                return std::nullopt;
             const QString path = dataDir + QStringLiteral("/sounds/") + theme + QStringLiteral("/index.theme");
             if (QFileInfo(path).isFile()) {
                 index = readIndex(path);
@@ -174,11 +196,14 @@ QStringList xdgDataDirs()
     QString home = qEnvironmentVariable("XDG_DATA_HOME");
     if (!QDir::isAbsolutePath(home))
         home = QDir::homePath() + QStringLiteral("/.local/share");
-    dirs.append(home);
+    // A relative HOME names no folder of the user's: it would be looked for
+    // wherever the game was started.
+    if (QDir::isAbsolutePath(home))
+        dirs.append(home);
     QStringList shared = qEnvironmentVariable("XDG_DATA_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
     if (shared.isEmpty())
         shared = QStringList{QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
-    for (const QString &dir : shared) {
+    for (const QString &dir : std::as_const(shared)) {
         if (QDir::isAbsolutePath(dir))
             dirs.append(dir);
     }
@@ -215,7 +240,7 @@ QStringList localeVariants(const QString &locale)
 QString messagesLocale()
 {
     for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QString value = qEnvironmentVariable(name);
+        QString value = qEnvironmentVariable(name);
         if (!value.isEmpty())
             return value;
     }
@@ -224,13 +249,14 @@ QString messagesLocale()
 
 QString themeToSearch(const QString &setting)
 {
-    return isPlainThemeName(setting) ? setting : fallbackTheme;
+    return isPlainThemeName(setting) ? setting : fallbackTheme();
 }
 
 bool isPlainThemeName(const QString &name)
 {
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QStringLiteral(".")
-           && name != QStringLiteral("..");
+    // A NUL names no folder (an index's parents may hold one).
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QChar(u'\0'))
+           && name != QStringLiteral(".") && name != QStringLiteral("..");
 }
 
 } // namespace quorave

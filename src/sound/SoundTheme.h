@@ -45,7 +45,7 @@ QStringList localeVariants(const QString &locale);
 QString messagesLocale();
 
 // A theme name that can only name a folder of its own: not empty, no
-// slash, not "." or "..".
+// slash, no NUL, not "." or "..".
 bool isPlainThemeName(const QString &name);
 
 // The theme the desktop's setting names, as the search takes it: the name

@@ -18,7 +18,8 @@ QHash<QString, QHash<QString, QString>> keyGroups(const QByteArray &bytes)
     QHash<QString, QHash<QString, QString>> groups;
     const QString text = QString::fromUtf8(bytes.left(largestIndexFile));
     QString group;
-    for (const QString &rawLine : text.split(QLatin1Char('\n'))) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString &rawLine : lines) {
         const QString line = rawLine.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
@@ -36,7 +37,8 @@ QHash<QString, QHash<QString, QString>> keyGroups(const QByteArray &bytes)
 QStringList listValue(const QString &value)
 {
     QStringList items;
-    for (const QString &item : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    const QStringList listed = value.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &item : listed) {
         const QString trimmed = item.trimmed();
         if (!trimmed.isEmpty())
             items.append(trimmed);
@@ -44,10 +46,11 @@ QStringList listValue(const QString &value)
     return items;
 }
 
-// A theme's folder stays inside the theme.
+// A theme's folder stays inside the theme. No file name holds a NUL: Qt
+// refuses one, with a warning for every file looked for in it.
 bool isPlainRelativePath(const QString &path)
 {
-    if (path.isEmpty() || QDir::isAbsolutePath(path))
+    if (path.isEmpty() || QDir::isAbsolutePath(path) || path.contains(QChar(u'\0')))
         return false;
     const QStringList parts = path.split(QLatin1Char('/'));
     return !parts.contains(QStringLiteral("..")) && !parts.contains(QStringLiteral("."));
@@ -60,8 +63,11 @@ ThemeIndex parseThemeIndex(const QByteArray &text)
     const auto groups = keyGroups(text);
     const QHash<QString, QString> main = groups.value(QStringLiteral("Sound Theme"));
     ThemeIndex index;
-    index.parents = listValue(main.value(QStringLiteral("Inherits")));
-    for (const QString &directory : listValue(main.value(QStringLiteral("Directories")))) {
+    index.parents = listValue(main.value(QStringLiteral("Inherits"))).mid(0, mostListed);
+    const QStringList directories = listValue(main.value(QStringLiteral("Directories")));
+    for (const QString &directory : directories) {
+        if (index.directories.size() == mostListed)
+            break;
         if (!isPlainRelativePath(directory))
             continue;
         // A folder that names no output profile is for stereo.

@@ -4,18 +4,29 @@
 #include "sound/SoundTheme.h"
 #include "support/SoundThemeFixture.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace quorave;
 using namespace quorave::testing;
 
 namespace {
 
-const QStringList bellEvents{QStringLiteral("bell-window-system"), QStringLiteral("bell")};
-const QStringList japanese{QStringLiteral("ja_JP.UTF-8"), QStringLiteral("ja_JP"), QStringLiteral("ja"),
-                           QStringLiteral("C")};
-const QStringList german{QStringLiteral("de_DE"), QStringLiteral("de"), QStringLiteral("C")};
+QStringList bellEvents()
+{
+    return {QStringLiteral("bell-window-system"), QStringLiteral("bell")};
+}
+
+QStringList japanese()
+{
+    return {QStringLiteral("ja_JP.UTF-8"), QStringLiteral("ja_JP"), QStringLiteral("ja"), QStringLiteral("C")};
+}
+
+QStringList german()
+{
+    return {QStringLiteral("de_DE"), QStringLiteral("de"), QStringLiteral("C")};
+}
 
 } // namespace
 
@@ -141,6 +152,23 @@ void TestSoundTheme::initTestCase()
     theme(QStringLiteral("system"), QStringLiteral("malformed"),
           QString::fromLatin1("\x01\xff\xfe[Sound\n[\n]\n=\nInherits\n[Sound Theme\nInherits=loop-a\n"
                               "[Sound Theme]\nInherits= , ,,parent,\nDirectories=,, ,/,stereo/..,\n"));
+    // An index whose parent and folder hold a NUL, which no file name can.
+    theme(QStringLiteral("system"), QStringLiteral("nul"),
+          QStringLiteral("[Sound Theme]\nInherits=pa%1rent\nDirectories=ste%1reo\n").arg(QChar(u'\0')));
+    // More parents than any theme has, the one with the bell last; and a
+    // chain of themes each with more folders than any theme has, which
+    // would take minutes to look through.
+    QStringList crowd;
+    for (int i = 0; i < 100; ++i)
+        crowd << QStringLiteral("absent-%1").arg(i);
+    stereoTheme(QStringLiteral("system"), QStringLiteral("crowded"), (crowd << QStringLiteral("parent")).join(u','));
+    QStringList folders;
+    for (int i = 0; i < 10000; ++i)
+        folders << QStringLiteral("d%1").arg(i);
+    for (int i = 0; i < 100; ++i) {
+        theme(QStringLiteral("system"), QStringLiteral("wide-%1").arg(i),
+              QStringLiteral("[Sound Theme]\nInherits=wide-%1\nDirectories=%2\n").arg(i + 1).arg(folders.join(u',')));
+    }
     theme(QStringLiteral("system"), QStringLiteral("oversized"),
           QStringLiteral("[Sound Theme]\n") + QString(70 * 1024, u'#') + QStringLiteral("\nInherits=parent\n"));
 }
@@ -168,9 +196,9 @@ void TestSoundTheme::findsTheBell_data()
                                                         << "system/sounds/shorter/stereo/bell-window.wav";
     QTest::newRow("oga, then ogg, then wav") << "kinds" << both << c << file << "system/sounds/kinds/stereo/bell.oga";
     QTest::newRow("silenced by the theme") << "silent" << both << c << ThemeSound::Kind::Disabled << "";
-    QTest::newRow("translated for the player's locale") << "translated" << both << japanese << file
+    QTest::newRow("translated for the player's locale") << "translated" << both << japanese() << file
                                                         << "system/sounds/translated/stereo/ja/bell.oga";
-    QTest::newRow("untranslated for another locale") << "translated" << both << german << file
+    QTest::newRow("untranslated for another locale") << "translated" << both << german() << file
                                                      << "system/sounds/translated/stereo/bell.oga";
     QTest::newRow("a theme spread over both folders") << "split" << both << c << file
                                                       << "system/sounds/split/stereo/bell-window-system.oga";
@@ -191,6 +219,12 @@ void TestSoundTheme::findsTheBell_data()
                                                          << "system/sounds/freedesktop/stereo/bell.oga";
     QTest::newRow("a malformed index") << "malformed" << both << c << file
                                        << "system/sounds/parent/stereo/bell-window-system.ogg";
+    QTest::newRow("a NUL in an index's names") << "nul" << both << c << file
+                                               << "system/sounds/freedesktop/stereo/bell.oga";
+    QTest::newRow("more parents than any theme") << "crowded" << both << c << file
+                                                 << "system/sounds/freedesktop/stereo/bell.oga";
+    QTest::newRow("themes with endless folders") << "wide-0" << both << c << file
+                                                 << "system/sounds/freedesktop/stereo/bell.oga";
     QTest::newRow("an index too long to read whole") << "oversized" << both << c << file
                                                      << "system/sounds/freedesktop/stereo/bell.oga";
     QTest::newRow("no theme: the sounds folder itself") << "freedesktop" << QStringList{QStringLiteral("bare")} << c
@@ -206,9 +240,11 @@ void TestSoundTheme::findsTheBell()
     QFETCH(QStringList, locales);
     QFETCH(ThemeSound::Kind, kind);
     QFETCH(QString, found);
+    // Whatever an index holds, Qt is handed no file name it refuses.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     SoundThemeQuery query;
     query.themeName = themeName;
-    query.eventIds = bellEvents;
+    query.eventIds = bellEvents();
     for (const QString &dir : dataDirs)
         query.dataDirs.append(path(dir));
     query.locales = locales;
@@ -222,15 +258,21 @@ void TestSoundTheme::dataFolders_data()
     QTest::addColumn<QByteArray>("home");
     QTest::addColumn<QByteArray>("shared");
     QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QByteArray>("homeFolder");   // HOME; null: as it is
     const QString userHome = QDir::homePath() + QStringLiteral("/.local/share");
     QTest::newRow("unset") << QByteArray() << QByteArray()
-                           << QStringList{userHome, QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
+                           << QStringList{userHome, QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")}
+                           << QByteArray();
     QTest::newRow("set") << QByteArray("/home/p/data/") << QByteArray("/opt/share:/usr/share/")
                          << QStringList{QStringLiteral("/home/p/data"), QStringLiteral("/opt/share"),
-                                        QStringLiteral("/usr/share")};
+                                        QStringLiteral("/usr/share")}
+                         << QByteArray();
     QTest::newRow("relative folders are ignored")
         << QByteArray("data") << QByteArray("share::/usr/share")
-        << QStringList{userHome, QStringLiteral("/usr/share")};
+        << QStringList{userHome, QStringLiteral("/usr/share")} << QByteArray();
+    QTest::newRow("a relative home folder is ignored")
+        << QByteArray() << QByteArray("/usr/share") << QStringList{QStringLiteral("/usr/share")}
+        << QByteArray("home/player");
 }
 
 void TestSoundTheme::dataFolders()
@@ -238,13 +280,18 @@ void TestSoundTheme::dataFolders()
     QFETCH(QByteArray, home);
     QFETCH(QByteArray, shared);
     QFETCH(QStringList, expected);
+    QFETCH(QByteArray, homeFolder);
     const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
     const QByteArray oldShared = qgetenv("XDG_DATA_DIRS");
+    const QByteArray oldHomeFolder = qgetenv("HOME");
     qputenv("XDG_DATA_HOME", home);
     qputenv("XDG_DATA_DIRS", shared);
+    if (!homeFolder.isNull())
+        qputenv("HOME", homeFolder);
     const QStringList dirs = xdgDataDirs();
     qputenv("XDG_DATA_HOME", oldHome);
     qputenv("XDG_DATA_DIRS", oldShared);
+    qputenv("HOME", oldHomeFolder);
     QCOMPARE(dirs, expected);
 }
 
