@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that every file states its licence, builds
-# with AddressSanitizer and UndefinedBehaviorSanitizer and runs the whole test
-# suite headless: on the offscreen platform, and the window tests once more
-# under a headless Weston.
+# with AddressSanitizer and UndefinedBehaviorSanitizer (clang, with clazy's
+# checks) and runs the whole test suite headless: on the offscreen platform,
+# and the window tests once more under a headless Weston; clang-tidy checks
+# the game's code meanwhile.
 # On Debian 12 the Linux suite then runs on Debian 13 as well, in a trixie
 # root made with mmdebstrap and kept under /var/cache/quorave: a release
 # build, offscreen and under Weston.
@@ -54,18 +55,19 @@ wait_for_root() {
     exit 1
   fi
 }
-trap '[ -z "$root_job" ] || kill "$root_job" 2>/dev/null || true' EXIT
+tidy_job=""
+trap '[ -z "$root_job" ] || kill "$root_job" 2>/dev/null || true
+      [ -z "$tidy_job" ] || kill "$tidy_job" 2>/dev/null || true' EXIT
 
 # Every file states its licence and copyright (REUSE).
 step "licences"
 reuse lint
 
 step "the Linux game"
+# Compiled by clang through clazy, so that a finding of clazy's or the
+# compiler's stops the build (scripts/analyse.sh).
 build=build/sanitize
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORAVE_SANITIZE=ON
-fi
-cmake --build "$build"
+scripts/analyse.sh clazy "$build" -DCMAKE_BUILD_TYPE=Debug -DQUORAVE_SANITIZE=ON
 # What the system's own libraries leave at exit (tests/lsan.supp), and
 # what a Qt release leaves besides, where it has a file of its own
 # (tests/lsan-qt6.8.supp): LeakSanitizer reads one file, so they are joined.
@@ -75,6 +77,12 @@ if [ -f "$qt_suppressions" ]; then
   cat tests/lsan.supp "$qt_suppressions" > "$build/lsan.supp"
   suppressions=$PWD/$build/lsan.supp
 fi
+# clang-tidy reads the build's compile commands while the tests run: they
+# mostly wait on timers and servers. It takes only the time the processors
+# would idle (the sound tests time what the sound server does).
+tidy_log=$build/clang-tidy.log
+chrt --idle 0 nice -n 19 scripts/analyse.sh tidy "$build" > "$tidy_log" 2>&1 &
+tidy_job=$!
 (
   export QT_QPA_PLATFORM=offscreen
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
@@ -82,6 +90,15 @@ fi
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 )
+step "clang-tidy"
+tidy_status=0
+wait "$tidy_job" || tidy_status=$?
+tidy_job=""
+grep -v '^\[[0-9]*/[0-9]*\] \|^ninja: no work to do\.$' "$tidy_log" || true
+if [ "$tidy_status" -ne 0 ]; then
+  echo "== test.sh: clang-tidy found something (its log: $tidy_log)" >&2
+  exit 1
+fi
 
 if [ "$quorave_release" = bookworm ]; then
   # The Linux suite once more on Debian 13, in its root: a release build,

@@ -43,7 +43,10 @@ case "$what" in
   test)
     step "build"
     build=build/debian13
-    inside "[ -f $build/build.ninja ] || cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null"
+    # GCC's warnings stop this build, as clazy's and clang's stop the
+    # sanitizer build.
+    inside "[ -f $build/build.ninja ] && grep -qs '^CMAKE_COMPILE_WARNING_AS_ERROR:BOOL=ON' $build/CMakeCache.txt \
+      || cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR:BOOL=ON > /dev/null"
     inside "nice -n 10 cmake --build $build"
     step "tests"
     inside "QT_QPA_PLATFORM=offscreen ctest --test-dir $build --output-on-failure -j \$(nproc)"

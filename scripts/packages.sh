@@ -68,9 +68,11 @@ if [ "$quorave_release" != bookworm ]; then
   QUORAVE_TEST_PACKAGES+=(sway fcitx5 fcitx5-mozc fcitx5-frontend-qt6 ibus ibus-mozc wtype dbus-daemon xdotool)
 fi
 # Debian's clang with its sanitizer and libFuzzer runtimes, for the fuzz
-# targets (tests/fuzz/); clazy, clang-tidy and clang-format, the checks
-# the code is kept to.
-QUORAVE_TEST_PACKAGES+=(clang libclang-rt-dev clazy clang-tidy clang-format)
+# targets (tests/fuzz/) and the sanitizer build; llvm-symbolizer, which
+# names the frames of their reports and so lets LeakSanitizer's
+# suppressions match (Debian 13's clang comes without it); clazy,
+# clang-tidy and clang-format, the checks the code is kept to.
+QUORAVE_TEST_PACKAGES+=(clang libclang-rt-dev llvm clazy clang-tidy clang-format)
 # The licence check: every file of the tree states its licence and
 # copyright the REUSE way. Debian's fonttools cuts the web page's fonts down
 # to the game's characters, which the font tests check.
