@@ -3,7 +3,7 @@
 # with AddressSanitizer and UndefinedBehaviorSanitizer (clang, with clazy's
 # checks) and runs the whole test suite headless: on the offscreen platform,
 # and the window tests once more under a headless Weston; clang-tidy checks
-# the game's code meanwhile.
+# the game's code meanwhile; each fuzz target runs for half a minute.
 # On Debian 12 the Linux suite then runs on Debian 13 as well, in a trixie
 # root made with mmdebstrap and kept under /var/cache/quorave: a release
 # build, offscreen and under Weston.
@@ -99,6 +99,11 @@ if [ "$tidy_status" -ne 0 ]; then
   echo "== test.sh: clang-tidy found something (its log: $tidy_log)" >&2
   exit 1
 fi
+
+# Each reader of outside text fed what libFuzzer makes of its seeds, for a
+# bounded time, under the sanitizers (tests/fuzz/).
+step "fuzz targets"
+tests/fuzz/run.sh 30
 
 if [ "$quorave_release" = bookworm ]; then
   # The Linux suite once more on Debian 13, in its root: a release build,
