@@ -101,9 +101,10 @@ if [ "$tidy_status" -ne 0 ]; then
 fi
 
 # Each reader of outside text fed what libFuzzer makes of its seeds, for a
-# bounded time, under the sanitizers (tests/fuzz/).
+# bounded time, under the sanitizers (tests/fuzz/); compiled through clazy,
+# as the game is.
 step "fuzz targets"
-tests/fuzz/run.sh 30
+QUORAVE_FUZZ_CXX=clazy tests/fuzz/run.sh 30
 
 if [ "$quorave_release" = bookworm ]; then
   # The Linux suite once more on Debian 13, in its root: a release build,

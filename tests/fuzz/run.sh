@@ -6,8 +6,9 @@
 # Qt warning, input that takes longer than 10 s, or process larger than
 # 2 GB; the input that did it is kept in build/fuzz/runs/TARGET/ and named.
 # Usage: tests/fuzz/run.sh [seconds per target, 30; 0 builds only] [target...]
-# QUORAVE_FUZZ_BUILD names another build folder (one per compiler: for
-# another Debian's clang in its root), QUORAVE_FUZZ_CXX another clang++.
+# QUORAVE_FUZZ_BUILD names another build folder (for another Debian's clang
+# in its root), QUORAVE_FUZZ_CXX another clang++ (clazy, in test.sh, which
+# holds the targets to clazy's checks as the game's build is).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-30}
@@ -34,8 +35,10 @@ if ! "$cxx" -fsanitize=fuzzer,address,undefined "$probe/probe.cpp" -o "$probe/pr
 fi
 
 echo "== fuzz: building with $("$cxx" --version | head -n 1)"
-if [ ! -f "$build/build.ninja" ]; then
-  CXX=$cxx cmake -S tests/fuzz -B "$build" -G Ninja > /dev/null
+# CMake keeps the compiler a build folder was first configured with.
+if [ ! -f "$build/build.ninja" ] \
+  || ! grep -qsx "CMAKE_CXX_COMPILER:[A-Z]*=$(command -v "$cxx")" "$build/CMakeCache.txt"; then
+  CXX=$cxx cmake --fresh -S tests/fuzz -B "$build" -G Ninja > /dev/null
 fi
 cmake --build "$build" -- -j "$(nproc)" > "$build/build.log" 2>&1 || { cat "$build/build.log" >&2; exit 1; }
 [ "$seconds" -gt 0 ] || exit 0
