@@ -3,6 +3,7 @@
 #include "game/GameController.h"
 #include "speech/Announcer.h"
 #include "speech/Readings.h"
+#include "speech/ScreenReaderNotice.h"
 #include "speech/Words.h"
 
 #include <QLabel>
@@ -165,7 +166,10 @@ void GameSpeech::answerWrong(const QString &answer, const QString &target)
     }
     m_lastWrong = said;
     m_lastWrongAt.start();
-    m_announcer->announce(words::wrongAnswer(target));
+    // Where the screen reader cannot read the answer box, the words say
+    // what was typed.
+    m_announcer->announce(screenReaderReadsWindows() ? words::wrongAnswer(target)
+                                                     : words::wrongAnswer(target, answer));
 }
 
 void GameSpeech::splitTimeWritten(int row)

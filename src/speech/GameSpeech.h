@@ -21,8 +21,10 @@ class GameController;
 // announced with its number and romaji, and so are a wrong answer and the
 // end of a game; the answer box's description holds the sentence on
 // screen. The stopwatch, each split-time row and the question number read
-// as one value with its heading, and the keyboard as one object. The game
-// knows nothing of this: it only says what happens.
+// as one value with its heading, and the keyboard as one object. Where the
+// screen reader cannot read the answer box itself, a wrong answer's words
+// say what was typed. The game knows nothing of this: it only says what
+// happens.
 class GameSpeech final : public QObject
 {
     Q_OBJECT

@@ -24,4 +24,10 @@ bool screenReaderMayListen();
 // the words.
 void noticeChoice(const QString &words);
 
+// Whether the screen reader reads the windows itself, through the
+// platform's bridge: which window has the keyboard, where the focus is and
+// what the answer box holds. Linux's and Windows' bridges tell it; a web
+// page has no bridge, and the game says those in words.
+bool screenReaderReadsWindows();
+
 } // namespace quorave

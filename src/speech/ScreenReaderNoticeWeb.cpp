@@ -22,4 +22,9 @@ void noticeChoice(const QString &words)
     page::announce(words);
 }
 
+bool screenReaderReadsWindows()
+{
+    return false;
+}
+
 } // namespace quorave

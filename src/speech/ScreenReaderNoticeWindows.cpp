@@ -23,4 +23,9 @@ void noticeChoice(const QString &)
     // The bridge speaks the radio buttons' changes.
 }
 
+bool screenReaderReadsWindows()
+{
+    return true;
+}
+
 } // namespace quorave

@@ -17,6 +17,11 @@ QString wrongAnswer(const QString &romaji)
     return QStringLiteral("答えが違います") + stop + romaji;
 }
 
+QString wrongAnswer(const QString &romaji, const QString &answer)
+{
+    return inTurn({QStringLiteral("答えが違います"), typed(answer), romaji});
+}
+
 QString gameOver(const QString &finalTime, const QString &score, const QString &againHint)
 {
     return QStringLiteral("ゲーム終了") + stop + finalTime + stop + score + stop + againHint;
@@ -25,6 +30,24 @@ QString gameOver(const QString &finalTime, const QString &score, const QString &
 QString chosen(const QString &name)
 {
     return name + QStringLiteral(" 選択");
+}
+
+QString typed(const QString &answer)
+{
+    return answer.isEmpty() ? QStringLiteral("入力なし") : QStringLiteral("入力 ") + answer;
+}
+
+QString inTurn(const QStringList &parts)
+{
+    QString said;
+    for (const QString &part : parts) {
+        if (part.isEmpty())
+            continue;
+        if (!said.isEmpty())
+            said += stop;
+        said += part;
+    }
+    return said;
 }
 
 QString time(const std::array<QString, 6> &digits)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -12,11 +13,19 @@ namespace quorave::words {
 QString sentence(int questionNumber, const QString &sentence, const QString &romaji);
 // "答えが違います。toukyou": a wrong answer, and what to type.
 QString wrongAnswer(const QString &romaji);
+// "答えが違います。入力 toukyo。toukyou": the same, with what was typed, for
+// a screen reader that cannot read the answer box itself.
+QString wrongAnswer(const QString &romaji, const QString &answer);
 // "ゲーム終了。Final check 00分12秒05。SCORE：350。ｽﾍﾟｰｽｷｰでもう一度".
 QString gameOver(const QString &finalTime, const QString &score, const QString &againHint);
 
 // "ランクS 選択": a course or a spelling chosen, by its name.
 QString chosen(const QString &name);
+// "入力 toukyo", or "入力なし": what the answer box holds.
+QString typed(const QString &answer);
+// "答えが違います。入力 x。toukyou": what is said of one thing, in turn,
+// each part a sentence of its own; empty parts are left out.
+QString inTurn(const QStringList &parts);
 
 // "00分12秒05": six digits of the stopwatch or a split-time row, read as a
 // time: minutes, seconds, then the two small digits as they are shown.

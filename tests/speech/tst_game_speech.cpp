@@ -25,6 +25,8 @@ private Q_SLOTS:
     void heldEnterSaysAWrongAnswerOnce();
     void wrongAnswerSaidAgain_data();
     void wrongAnswerSaidAgain();
+    void wrongAnswerSaysWhatWasTyped_data();
+    void wrongAnswerSaysWhatWasTyped();
     void newGameRenamesEverySplitRow();
     void valuesReadWhole();
     void mainWindowReadsInOrder();
@@ -65,6 +67,15 @@ struct SpokenGame {
     GameWindowFixture f;
     GameSpeech speech;
 };
+
+// A wrong answer's words for the sentence UFJ銀行: where the screen reader
+// cannot read the answer box (a web page), they say what was typed.
+QString wrongWords(const QString &typed)
+{
+    if (screenReaderReadsWindows())
+        return QStringLiteral("答えが違います。UFJginkou");
+    return QStringLiteral("答えが違います。入力 %1。UFJginkou").arg(typed);
+}
 
 QString accessibleName(QObject *object)
 {
@@ -109,7 +120,7 @@ void TestGameSpeech::announcements()
         } else if (step == u"wrong") {
             f.answer()->setText(QStringLiteral("UFJginko"));
             f.press(Qt::Key_Return);
-            expected = {QStringLiteral("答えが違います。UFJginkou")};
+            expected = {wrongWords(QStringLiteral("UFJginko"))};
         } else if (step == u"ok") {
             f.typeTarget();
             QTest::mouseClick(f.okButton(), Qt::LeftButton);
@@ -158,7 +169,7 @@ void TestGameSpeech::heldEnterSaysAWrongAnswerOnce()
     g.f.sendKey(QEvent::KeyPress, Qt::Key_Return, scan::enter);
     for (int i = 0; i < 10; ++i)
         g.f.sendKey(QEvent::KeyPress, Qt::Key_Return, scan::enter, true);
-    QCOMPARE(g.said(), QStringList{QStringLiteral("答えが違います。UFJginkou")});
+    QCOMPARE(g.said(), QStringList{wrongWords(QStringLiteral("x"))});
     QCOMPARE(g.f.beeper.take(), 2 * 11);
 }
 
@@ -180,15 +191,39 @@ void TestGameSpeech::wrongAnswerSaidAgain()
     GameWindowFixture &f = g.f;
     f.startGame();
     g.said();
-    const QStringList wrong{QStringLiteral("答えが違います。UFJginkou")};
     f.answer()->setText(QStringLiteral("UFJginko"));
     f.click(Qt::Key_Return);
-    QCOMPARE(g.said(), wrong);
+    QCOMPARE(g.said(), QStringList{wrongWords(QStringLiteral("UFJginko"))});
     // Longer than a held Enter's first repeat takes.
     QTest::qWait(pauseMs);
     f.answer()->setText(second);
     f.click(Qt::Key_Return);
-    QCOMPARE(g.said(), wrong);
+    QCOMPARE(g.said(), QStringList{wrongWords(second)});
+}
+
+// What a wrong answer says on each platform: on a desktop the screen
+// reader reads the answer box itself; in a web page the words say what the
+// box held (an empty box is never judged).
+void TestGameSpeech::wrongAnswerSaysWhatWasTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("a word") << "UFJginko" << "答えが違います。UFJginkou" << "答えが違います。入力 UFJginko。UFJginkou";
+    QTest::newRow("one letter") << "x" << "答えが違います。UFJginkou" << "答えが違います。入力 x。UFJginkou";
+}
+
+void TestGameSpeech::wrongAnswerSaysWhatWasTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, desktop);
+    QFETCH(QString, page);
+    SpokenGame g;
+    g.f.startGame();
+    g.said();
+    g.f.answer()->setText(typed);
+    g.f.click(Qt::Key_Return);
+    QCOMPARE(g.said(), QStringList{screenReaderReadsWindows() ? desktop : page});
 }
 
 // A new game zeroes all six split-time rows: a screen reader is told that

@@ -481,7 +481,9 @@ def play_a_game(page, main_frame, work):
             page.screenshot(png)
             check(red_pixels(png, *answer_box) == 0, "the answer is red before it is given")
             press_named(page, ENTER)
-            wait_for_announcement(page, "答えが違います。" + re.escape(target))
+            # With what was typed, which the page's screen reader cannot
+            # read in the answer box.
+            wait_for_announcement(page, "答えが違います。入力 x。" + re.escape(target))
             check(count_beeps(page) > before, "a wrong answer did not reach Web Audio")
             page.pump(0.2)
             page.screenshot(png)
