@@ -4,6 +4,7 @@
 #include "settings/SettingsWindow.h"
 #include "speech/Readings.h"
 #include "speech/ScreenReaderNotice.h"
+#include "speech/WindowSpeech.h"
 #include "speech/Words.h"
 #include "ui/PictureBox.h"
 
@@ -33,12 +34,13 @@ T *named(QWidget *root, const char *name)
 
 CourseSpeech::CourseSpeech(CourseWindow &window)
     : QObject(&window)
+    , m_window(window)
 {
     setObjectName(QStringLiteral("courseSpeech"));
     // Named as the main window's button that opens it; the title stays empty.
     window.setAccessibleName(QStringLiteral("レベル設定"));
 
-    QList<QObject *> buttons;
+    QList<QObject *> &buttons = m_buttons;
     for (const Course course : courses) {
         auto *button = window.findChild<QPushButton *>(QStringLiteral("Command%1").arg(int(course) + 1));
         m_readings.set(button, Reading{.role = QAccessible::RadioButton,
@@ -61,6 +63,17 @@ CourseSpeech::CourseSpeech(CourseWindow &window)
         nameChanged(picture);
         noticeChoice(words::chosen(courseName(course)));
     });
+    if (!screenReaderReadsWindows())
+        new WindowSpeech(window, [this] { return windowSummary(); }, WindowSpeech::FocusMoves::Said, this);
+}
+
+QString CourseSpeech::windowSummary() const
+{
+    // On the chosen course's button the focus says it already.
+    const std::optional<Course> shown = m_window.currentCourse();
+    if (!shown || m_buttons.at(int(*shown)) == m_window.focusWidget())
+        return QString();
+    return words::chosen(courseName(*shown));
 }
 
 SettingsSpeech::SettingsSpeech(SettingsWindow &window)
@@ -94,6 +107,8 @@ SettingsSpeech::SettingsSpeech(SettingsWindow &window)
             noticeChoice(words::chosen(row.kana + u' ' + chosen->text()));
         }
     });
+    if (!screenReaderReadsWindows())
+        new WindowSpeech(window, {}, WindowSpeech::FocusMoves::Said, this);
 }
 
 } // namespace quorave

@@ -4,6 +4,7 @@
 #include "speech/Announcer.h"
 #include "speech/Readings.h"
 #include "speech/ScreenReaderNotice.h"
+#include "speech/WindowSpeech.h"
 #include "speech/Words.h"
 
 #include <QLabel>
@@ -80,6 +81,8 @@ GameSpeech::GameSpeech(QWidget &window, GameController &game)
     connect(&game, &GameController::answerWrong, this, &GameSpeech::answerWrong);
     connect(&game, &GameController::splitTimeWritten, this, &GameSpeech::splitTimeWritten);
     connect(&game, &GameController::gameEnded, this, &GameSpeech::gameEnded);
+    if (!screenReaderReadsWindows())
+        new WindowSpeech(window, [this] { return windowSummary(); }, WindowSpeech::FocusMoves::Unsaid, this);
 }
 
 GameSpeech::~GameSpeech()
@@ -118,6 +121,18 @@ void GameSpeech::readWhole()
     m_readings.set(named(&m_window, "Frame1"), Reading{.role = QAccessible::Graphic,
                                                  .name = [] { return words::keyboardName(); },
                                                  .children = QList<QObject *>{}});
+}
+
+QString GameSpeech::windowSummary() const
+{
+    // A game under way: its sentence, as the answer box's description has
+    // it, and what the box holds.
+    const QString sentence = m_answer->accessibleDescription();
+    if (!sentence.isEmpty())
+        return words::inTurn({sentence, words::typed(m_answer->text())});
+    // Between games the end of the last, with its time and score.
+    const QString last = m_announcer ? m_announcer->words() : QString();
+    return last.isEmpty() ? words::startHint() : last;
 }
 
 QString GameSpeech::questionReading() const

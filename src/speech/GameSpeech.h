@@ -22,9 +22,9 @@ class GameController;
 // end of a game; the answer box's description holds the sentence on
 // screen. The stopwatch, each split-time row and the question number read
 // as one value with its heading, and the keyboard as one object. Where the
-// screen reader cannot read the answer box itself, a wrong answer's words
-// say what was typed. The game knows nothing of this: it only says what
-// happens.
+// screen reader cannot read the window itself, the window is said in words
+// (WindowSpeech), and a wrong answer's words say what was typed. The game
+// knows nothing of this: it only says what happens.
 class GameSpeech final : public QObject
 {
     Q_OBJECT
@@ -34,6 +34,12 @@ public:
     ~GameSpeech() override;
 
     Announcer &announcer() const { return *m_announcer; }
+
+    // What the window says of itself as it gets the keyboard, besides its
+    // name: in a game the sentence and what the answer box holds
+    // ("問題2。東京。toukyou。入力 tou"); after one its end; before the first
+    // "ｽﾍﾟｰｽｷｰでスタート".
+    QString windowSummary() const;
 
 private:
     void sentenceDrawn(int questionNumber, const QString &sentence, const QString &target);

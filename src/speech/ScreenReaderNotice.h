@@ -27,7 +27,12 @@ void noticeChoice(const QString &words);
 // Whether the screen reader reads the windows itself, through the
 // platform's bridge: which window has the keyboard, where the focus is and
 // what the answer box holds. Linux's and Windows' bridges tell it; a web
-// page has no bridge, and the game says those in words.
+// page has no bridge, and the game says those in words (WindowSpeech).
 bool screenReaderReadsWindows();
+
+// Tells the screen reader those words about the windows, where it cannot
+// read the windows itself: a web page's live region says them. Elsewhere
+// nothing happens.
+void noticeWindow(const QString &words);
 
 } // namespace quorave

@@ -24,4 +24,9 @@ bool screenReaderReadsWindows()
     return true;
 }
 
+void noticeWindow(const QString &)
+{
+    // The bridge tells the screen reader of windows and the focus.
+}
+
 } // namespace quorave

@@ -27,4 +27,9 @@ bool screenReaderReadsWindows()
     return false;
 }
 
+void noticeWindow(const QString &words)
+{
+    page::announce(words);
+}
+
 } // namespace quorave

@@ -32,6 +32,16 @@ QString chosen(const QString &name)
     return name + QStringLiteral(" 選択");
 }
 
+QString notChosen(const QString &name)
+{
+    return name + QStringLiteral(" 未選択");
+}
+
+QString button(const QString &name)
+{
+    return name + QStringLiteral(" ボタン");
+}
+
 QString typed(const QString &answer)
 {
     return answer.isEmpty() ? QStringLiteral("入力なし") : QStringLiteral("入力 ") + answer;
@@ -64,5 +74,6 @@ QString stopwatchHeading() { return QStringLiteral("タイム"); }
 QString keyboardName() { return QStringLiteral("キーボード"); }
 QString questionHeading() { return QStringLiteral("問題"); }
 QString courseGroupName() { return QStringLiteral("ランク"); }
+QString startHint() { return QStringLiteral("ｽﾍﾟｰｽｷｰでスタート"); }
 
 } // namespace quorave::words

@@ -21,10 +21,14 @@ QString gameOver(const QString &finalTime, const QString &score, const QString &
 
 // "ランクS 選択": a course or a spelling chosen, by its name.
 QString chosen(const QString &name);
+// "ランクA 未選択": a course or a spelling that is not the chosen one.
+QString notChosen(const QString &name);
+// "決　　定 ボタン": a button, which Enter or Space presses.
+QString button(const QString &name);
 // "入力 toukyo", or "入力なし": what the answer box holds.
 QString typed(const QString &answer);
-// "答えが違います。入力 x。toukyou": what is said of one thing, in turn,
-// each part a sentence of its own; empty parts are left out.
+// "レベル設定。ランクC 選択。決　　定 ボタン": what is said of one thing, in
+// turn, each part a sentence of its own; empty parts are left out.
 QString inTurn(const QStringList &parts);
 
 // "00分12秒05": six digits of the stopwatch or a split-time row, read as a
@@ -38,5 +42,7 @@ QString stopwatchHeading();   // タイム
 QString keyboardName();       // キーボード
 QString questionHeading();    // 問題
 QString courseGroupName();    // ランク
+// The main window before its first game: "ｽﾍﾟｰｽｷｰでスタート".
+QString startHint();
 
 } // namespace quorave::words

@@ -19,7 +19,7 @@ X_KEYCODES = {
     "Escape": 9, "Minus": 20, "Equal": 21, "Backspace": 22, "Tab": 23,
     "BracketLeft": 34, "BracketRight": 35, "Enter": 36, "Semicolon": 47, "Quote": 48,
     "ShiftLeft": 50, "Backslash": 51, "Comma": 59, "Period": 60, "Slash": 61, "Space": 65,
-    "F2": 68, "F3": 69, "IntlRo": 97, "ArrowUp": 111, "ArrowLeft": 113, "ArrowRight": 114,
+    "F2": 68, "F3": 69, "F4": 70, "IntlRo": 97, "ArrowUp": 111, "ArrowLeft": 113, "ArrowRight": 114,
     "ArrowDown": 116, "IntlYen": 132,
 }
 for _row, _first in (("QWERTYUIOP", 24), ("ASDFGHJKL", 38), ("ZXCVBNM", 52)):

@@ -46,6 +46,7 @@ SHIFT_TAB = Key("Tab", "Tab", 9, None, True)
 ESCAPE = Key("Escape", "Escape", 27)
 F2 = Key("F2", "F2", 113)
 F3 = Key("F3", "F3", 114)
+F4 = Key("F4", "F4", 115)
 ARROW_RIGHT = Key("ArrowRight", "ArrowRight", 39)
 K = Key("k", "KeyK", 75, "k")
 RO = Key("\\", "IntlRo", 226, "\\")   # ろ, right of /
@@ -443,7 +444,13 @@ def open_game(page, url):
     print(f"  the game started {time.monotonic() - started:.1f} s after the navigation")
 
 
+# What the live region says as each window gets the keyboard.
+COURSE_WINDOW_SAID = "レベル設定。ランク[SABC] 選択。決　　定 ボタン"
+MAIN_WINDOW_SAID = "QUORAVE。ｽﾍﾟｰｽｷｰでスタート"
+
+
 def check_course_window(page, path, work):
+    wait_for_announcement(page, COURSE_WINDOW_SAID)
     frame = shot_of_window(page, path, work)
     check(frame[2] > 351 and frame[3] > 211, f"no course window on the page: {frame}")
     check_nowhere_to_compose(page, "the course window at the start")
@@ -453,6 +460,7 @@ def check_course_window(page, path, work):
 def open_main_window(page, path, work):
     """Enter on the course window: the main window."""
     press_named(page, ENTER)
+    wait_for_announcement(page, MAIN_WINDOW_SAID)
     page.pump(1)
     frame = shot_of_window(page, path, work)
     check(frame[2] > MAIN_WINDOW[0] and frame[3] > MAIN_WINDOW[1], f"no main window on the page: {frame}")
@@ -490,6 +498,9 @@ def play_a_game(page, main_frame, work):
             red = red_pixels(png, *answer_box)
             check(red >= 3, f"a wrong answer is not red ({red} red pixels)")
             print(f"  a wrong answer: red ({red} pixels), {count_beeps(page) - before} sounds started since its key")
+            # F4 says the sentence again, with the box.
+            press_named(page, F4)
+            wait_for_announcement(page, rf"QUORAVE。問題1。[^。]+。{re.escape(target)}。入力 x")
             press_named(page, BACKSPACE)
         page.type(keys_of(target))
         press_named(page, ENTER)
@@ -497,7 +508,7 @@ def play_a_game(page, main_frame, work):
     over = wait_for_announcement(page, r"ゲーム終了。Final check [0-9]{2}分[0-9]{2}秒[0-9]{2}。SCORE：-?[0-9]+。ｽﾍﾟｰｽｷｰでもう一度")
     print("  " + over.group(0))
     check_nowhere_to_compose(page, "the game over")
-    check_kept(page, ("Space", "Backspace", "Enter", "KeyX"))
+    check_kept(page, ("Space", "Backspace", "Enter", "KeyX", "F4"))
 
 
 def held_caps(page, main_frame, work):
