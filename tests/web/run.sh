@@ -7,7 +7,9 @@
 #      each window;
 #   3. tests/web/play.py, which plays it the same way in Firefox ESR and in
 #      WebKitGTK's MiniBrowser, each in a window on an X server of its own
-#      with a Japanese keyboard.
+#      with a Japanese keyboard;
+#   4. tests/web/by_ear.py, which plays it by ear under the Orca screen
+#      reader in Firefox ESR and in Chromium, from what Orca says alone.
 # Each step prints its time. Usage: tests/web/run.sh
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -41,3 +43,11 @@ echo "== web run.sh: Firefox ESR: $((SECONDS - started)) s"
 started=$SECONDS
 /usr/bin/python3 tests/web/play.py webkit "$site" "$build/smoke/webkit"
 echo "== web run.sh: WebKitGTK: $((SECONDS - started)) s"
+
+started=$SECONDS
+/usr/bin/python3 tests/web/by_ear.py firefox "$site" "$build/smoke/firefox-orca"
+echo "== web run.sh: Firefox ESR with Orca: $((SECONDS - started)) s"
+
+started=$SECONDS
+/usr/bin/python3 tests/web/by_ear.py chromium "$site" "$build/smoke/chromium-orca"
+echo "== web run.sh: Chromium with Orca: $((SECONDS - started)) s"
