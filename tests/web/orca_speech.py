@@ -13,7 +13,7 @@ import time
 Utterance = collections.namedtuple("Utterance", "time text key")
 
 # A line that starts a record: its time, then what it is.
-_START = re.compile(r"^(?:(?P<time>\d\d:\d\d:\d\d\.\d+) - )?(?P<kind>SPEECH OUTPUT|WEB SAY ALL): (?P<rest>.*)$")
+_START = re.compile(r"^(?:(?P<time>\d+:\d\d:\d\d(?:\.\d+)?) - )?(?P<kind>SPEECH OUTPUT|WEB SAY ALL): (?P<rest>.*)$")
 # A record's text goes on over lines indented as far as its first line's text.
 _CONTINUED = " " * 18
 # After the quoted text of speech: the voice, then its settings; a key's
@@ -51,7 +51,8 @@ def parse(lines):
                                       bool(tail.group("gap")) and not tail.group("voice")))
                 break
         else:
-            said.append(Utterance(start.group("time"), record[1:], False))
+            # Said with nothing after it (no speech server): up to its quote.
+            said.append(Utterance(start.group("time"), record[1:-1] if record.endswith("'") else record[1:], False))
     return said
 
 

@@ -45,6 +45,7 @@ started=$SECONDS
 echo "== web run.sh: WebKitGTK: $((SECONDS - started)) s"
 
 started=$SECONDS
+/usr/bin/python3 tests/web/orca_speech_test.py
 /usr/bin/python3 tests/web/by_ear.py firefox "$site" "$build/smoke/firefox-orca"
 echo "== web run.sh: Firefox ESR with Orca: $((SECONDS - started)) s"
 
