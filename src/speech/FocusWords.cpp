@@ -43,15 +43,15 @@ QString focusWords(QWidget *now, QWidget *before)
     if (!focus)
         return QString();
     QAccessibleInterface *was = readerOf(before);
-    QStringList parts;
+    QStringList phrases;
     // Up to the window, which says its own name.
     for (QAccessibleInterface *up = focus->parent(); up && up->object() != now->window(); up = up->parent()) {
         const QString name = up->text(QAccessible::Name);
         if (up->role() == QAccessible::Grouping && !name.isEmpty() && !(was && isWithin(was, up)))
-            parts.prepend(name);
+            phrases.prepend(name);
     }
-    parts.append(objectWords(focus));
-    return words::inTurn(parts);
+    phrases.append(objectWords(focus));
+    return words::inTurn(phrases);
 }
 
 } // namespace quorave

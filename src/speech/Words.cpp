@@ -47,15 +47,15 @@ QString typed(const QString &answer)
     return answer.isEmpty() ? QStringLiteral("入力なし") : QStringLiteral("入力 ") + answer;
 }
 
-QString inTurn(const QStringList &parts)
+QString inTurn(const QStringList &phrases)
 {
     QString said;
-    for (const QString &part : parts) {
-        if (part.isEmpty())
+    for (const QString &phrase : phrases) {
+        if (phrase.isEmpty())
             continue;
         if (!said.isEmpty())
             said += stop;
-        said += part;
+        said += phrase;
     }
     return said;
 }

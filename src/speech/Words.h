@@ -27,9 +27,9 @@ QString notChosen(const QString &name);
 QString button(const QString &name);
 // "入力 toukyo", or "入力なし": what the answer box holds.
 QString typed(const QString &answer);
-// "レベル設定。ランクC 選択。決　　定 ボタン": what is said of one thing, in
-// turn, each part a sentence of its own; empty parts are left out.
-QString inTurn(const QStringList &parts);
+// "レベル設定。ランクC 選択。決　　定 ボタン": what is said of one thing,
+// phrase by phrase, each a sentence of its own; empty phrases are left out.
+QString inTurn(const QStringList &phrases);
 
 // "00分12秒05": six digits of the stopwatch or a split-time row, read as a
 // time: minutes, seconds, then the two small digits as they are shown.
