@@ -26,7 +26,7 @@ bool isWithin(QAccessibleInterface *inner, QAccessibleInterface *outer)
 
 QString objectWords(QAccessibleInterface *focus)
 {
-    const QString name = focus->text(QAccessible::Name);
+    QString name = focus->text(QAccessible::Name);
     const QAccessible::State state = focus->state();
     if (state.checkable)
         return state.checked ? words::chosen(name) : words::notChosen(name);

@@ -92,6 +92,22 @@ void showActive(QWidget &window)
     QCoreApplication::processEvents();
 }
 
+// Counts the F4 presses and releases that reach what it filters.
+class F4Counter final : public QObject
+{
+    Q_OBJECT
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::KeyPress || type == QEvent::KeyRelease)
+            && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F4)
+            ++seen;
+        return false;
+    }
+    int seen = 0;
+};
+
 } // namespace
 
 void TestWindowSpeech::courseWindow_data()
@@ -264,17 +280,8 @@ void TestWindowSpeech::repeatKeyIsKeptFromTheGame()
     f.startGame();
     QCoreApplication::processEvents();
 
-    struct Counter : QObject {
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            const QEvent::Type type = event->type();
-            if ((type == QEvent::KeyPress || type == QEvent::KeyRelease)
-                && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F4)
-                ++seen;
-            return false;
-        }
-        int seen = 0;
-    } window, box;
+    F4Counter window;
+    F4Counter box;
     f.form().windowHandle()->installEventFilter(&window);
     f.answer()->installEventFilter(&box);
 
