@@ -130,9 +130,10 @@ QString GameSpeech::windowSummary() const
     const QString sentence = m_answer->accessibleDescription();
     if (!sentence.isEmpty())
         return words::inTurn({sentence, words::typed(m_answer->text())});
-    // Between games the end of the last, with its time and score.
+    // Between games the end of the last, with its time and score; before
+    // the first, the start hint as the window shows it.
     const QString last = m_announcer ? m_announcer->words() : QString();
-    return last.isEmpty() ? words::startHint() : last;
+    return last.isEmpty() ? named<QLabel>(&m_window, "Label79")->text() : last;
 }
 
 QString GameSpeech::questionReading() const

@@ -38,7 +38,7 @@ public:
     // What the window says of itself as it gets the keyboard, besides its
     // name: in a game the sentence and what the answer box holds
     // ("問題2。東京。toukyou。入力 tou"); after one its end; before the first
-    // "ｽﾍﾟｰｽｷｰでスタート".
+    // "ｽﾍﾟｰｽｷｰでｽﾀｰﾄ", as its label shows it.
     QString windowSummary() const;
 
 private:

@@ -74,6 +74,5 @@ QString stopwatchHeading() { return QStringLiteral("タイム"); }
 QString keyboardName() { return QStringLiteral("キーボード"); }
 QString questionHeading() { return QStringLiteral("問題"); }
 QString courseGroupName() { return QStringLiteral("ランク"); }
-QString startHint() { return QStringLiteral("ｽﾍﾟｰｽｷｰでスタート"); }
 
 } // namespace quorave::words

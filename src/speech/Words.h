@@ -42,7 +42,5 @@ QString stopwatchHeading();   // タイム
 QString keyboardName();       // キーボード
 QString questionHeading();    // 問題
 QString courseGroupName();    // ランク
-// The main window before its first game: "ｽﾍﾟｰｽｷｰでスタート".
-QString startHint();
 
 } // namespace quorave::words

@@ -192,7 +192,7 @@ void TestWindowSpeech::mainWindow_data()
     QTest::addColumn<QString>("state");
     QTest::addColumn<QString>("said");
 
-    QTest::newRow("before the first game") << "waiting" << "QUORAVE。ｽﾍﾟｰｽｷｰでスタート";
+    QTest::newRow("before the first game") << "waiting" << "QUORAVE。ｽﾍﾟｰｽｷｰでｽﾀｰﾄ";
     QTest::newRow("a game, nothing typed") << "started" << "QUORAVE。問題1。UFJ銀行。UFJginkou。入力なし";
     QTest::newRow("a game, half typed") << "typing" << "QUORAVE。問題1。UFJ銀行。UFJginkou。入力 UFJgin";
     QTest::newRow("after a wrong answer") << "wrong" << "QUORAVE。問題1。UFJ銀行。UFJginkou。入力 UFJginko";

@@ -130,7 +130,7 @@ def play(ear, start_browser):
     check(switched, f"Orca never handed the keys to the page: {at_start}")
     check(course.group(1) == "C", f"the course window opened on ランク{course.group(1)}")
 
-    ear.after("Enter, the main window", lambda: ear.keys("Enter"), "QUORAVE。ｽﾍﾟｰｽｷｰでスタート")
+    ear.after("Enter, the main window", lambda: ear.keys("Enter"), "QUORAVE。ｽﾍﾟｰｽｷｰでｽﾀｰﾄ")
     said = ear.after("Space, the first sentence", lambda: ear.keys("Space"), r"問題1。([^。]+)。([ -~]+)")
     sentence, romaji = said.group(1), said.group(2)
     ear.after("x and Enter, a wrong answer", lambda: (ear.type("x"), ear.keys("Enter")),

@@ -446,7 +446,7 @@ def open_game(page, url):
 
 # What the live region says as each window gets the keyboard.
 COURSE_WINDOW_SAID = "レベル設定。ランク[SABC] 選択。決　　定 ボタン"
-MAIN_WINDOW_SAID = "QUORAVE。ｽﾍﾟｰｽｷｰでスタート"
+MAIN_WINDOW_SAID = "QUORAVE。ｽﾍﾟｰｽｷｰでｽﾀｰﾄ"
 
 
 def check_course_window(page, path, work):

@@ -70,7 +70,7 @@ constexpr Step steps[] = {
     {"Space", nullptr, "ランクC 選択"},
     {"F4", nullptr, "レベル設定。ランク。ランクC 選択"},
     {"Tab", nullptr, "決　　定 ボタン"},
-    {"Return", nullptr, "QUORAVE。ｽﾍﾟｰｽｷｰでスタート"},
+    {"Return", nullptr, "QUORAVE。ｽﾍﾟｰｽｷｰでｽﾀｰﾄ"},
     {"Space", nullptr, "問題1。UFJ銀行。UFJginkou"},
     {"Return", "x", "答えが違います。入力 x。UFJginkou"},
     {"F4", nullptr, "QUORAVE。問題1。UFJ銀行。UFJginkou。入力 x"},
