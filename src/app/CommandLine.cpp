@@ -25,6 +25,7 @@ struct QtOption {
     bool takesValue;    // the next argument is the option's
     bool joinedValue;   // "-name=value" is the option too
 };
+// clang-format off
 constexpr QtOption qtOptions[] = {
     {"-platform", true, false},      {"-platformpluginpath", true, false},
     {"-platformtheme", true, false}, {"-plugin", true, false},
@@ -39,6 +40,7 @@ constexpr QtOption qtOptions[] = {
     {"-nograb", false, false},       {"-dograb", false, false},
     {"-qdevel", false, false},       {"-qdebug", false, false},
 };
+// clang-format on
 
 void print(std::FILE *stream, const QString &text)
 {

@@ -66,7 +66,8 @@ void drawDesktop(QPainter &p)
 SharedPicture windowIconPicture()
 {
     // 256 colours, as a classic window icon.
-    return makePicture(QSize(32, 32), [](QPainter &p) { paintGameIcon(p, 32); }, Picture::Colors::Indexed256);
+    const auto paint = [](QPainter &p) { paintGameIcon(p, 32); };
+    return makePicture(QSize(32, 32), paint, Picture::Colors::Indexed256);
 }
 
 SharedPicture desktopPicture()

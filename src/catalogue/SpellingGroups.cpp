@@ -5,6 +5,7 @@ namespace quorave {
 const std::array<SpellingGroupInfo, spellingGroupCount> &spellingGroups()
 {
     using G = SpellingGroup;
+    // clang-format off
     static constexpr std::array<SpellingGroupInfo, spellingGroupCount> groups{{
         {G::nn, "nn", u"ん", {"n", "nn", ""}, 0},
         {G::si, "si", u"し", {"si", "shi", ""}, 0},
@@ -33,6 +34,7 @@ const std::array<SpellingGroupInfo, spellingGroupCount> &spellingGroups()
         {G::lyu, "lyu", u"ゅ", {"lyu", "xyu", ""}, 0},
         {G::lyo, "lyo", u"ょ", {"lyo", "xyo", ""}, 0},
     }};
+    // clang-format on
     return groups;
 }
 

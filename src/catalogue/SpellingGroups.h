@@ -9,11 +9,13 @@
 namespace quorave {
 
 // The 26 kana whose romaji spelling the player chooses.
+// clang-format off
 enum class SpellingGroup {
     nn, si, tu, ti, ji, ja, ju, jo, je,
     sya, syu, syo, sye, tya, tyu, tyo, tye,
     fu, la, li, lu, le, lo, lya, lyu, lyo,
 };
+// clang-format on
 
 inline constexpr int spellingGroupCount = 26;
 

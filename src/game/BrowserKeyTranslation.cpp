@@ -19,6 +19,7 @@ struct NamedKey {
 
 // Keys a browser names rather than spells ("Enter", "ArrowLeft" ...). Their
 // KeyboardEvent.code is the same name where the key has one place only.
+// clang-format off
 constexpr NamedKey namedKeys[] = {
     {u"Enter", Qt::Key_Return, u'\r'},
     {u"Backspace", Qt::Key_Backspace, u'\b'},
@@ -70,6 +71,7 @@ constexpr NamedKey namedKeys[] = {
     {u"Backquote", Qt::Key_Zenkaku_Hankaku, 0},
     {u"Lang1", Qt::Key_Hangul, 0},      {u"Lang2", Qt::Key_Hangul_Hanja, 0},
 };
+// clang-format on
 
 const NamedKey *namedKey(QStringView name)
 {

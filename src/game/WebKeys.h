@@ -21,6 +21,7 @@ struct WebKey {
 
 // The keys of a Japanese keyboard. A key's place in the table, counted from
 // 1, is the scan code the game gives it; keys the page does not know have 0.
+// clang-format off
 inline constexpr WebKey webKeys[] = {
     {"Digit1", u'1', u'1', u'!'},  {"Digit2", u'2', u'2', u'"'},  {"Digit3", u'3', u'3', u'#'},
     {"Digit4", u'4', u'4', u'$'},  {"Digit5", u'5', u'5', u'%'},  {"Digit6", u'6', u'6', u'&'},
@@ -66,6 +67,7 @@ inline constexpr WebKey webKeys[] = {
     {"Numpad5", 0, 0, 0}, {"Numpad6", 0, 0, 0}, {"Numpad7", 0, 0, 0}, {"Numpad8", 0, 0, 0}, {"Numpad9", 0, 0, 0},
     {"PrintScreen", 0, 0, 0},   {"ScrollLock", 0, 0, 0},    {"Pause", 0, 0, 0},
 };
+// clang-format on
 
 // The game's scan code of a KeyboardEvent.code; 0 for a key not in the table.
 constexpr quint32 webScanCode(std::string_view code)

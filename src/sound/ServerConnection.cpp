@@ -129,7 +129,8 @@ void ServerConnection::close(std::chrono::milliseconds wait)
         if (removal) {
             // A stalled server must not hold the game's exit up.
             GSource *deadline = g_timeout_source_new(guint(wait.count()));
-            g_source_set_callback(deadline, [](gpointer) { return G_SOURCE_REMOVE; }, nullptr, nullptr);
+            const auto once = [](gpointer) -> gboolean { return G_SOURCE_REMOVE; };
+            g_source_set_callback(deadline, once, nullptr, nullptr);
             g_source_attach(deadline, m_glibContext);
             const auto end = std::chrono::steady_clock::now() + wait;
             while (pa_operation_get_state(removal) == PA_OPERATION_RUNNING && m_context

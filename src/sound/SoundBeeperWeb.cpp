@@ -17,6 +17,8 @@ namespace quorave {
 
 namespace {
 
+// The page's own code is JavaScript, not C++.
+// clang-format off
 // Hands the tone to the page and waits for the player's first key or click.
 EM_JS(void, quorave_prepare_bell, (const float *samples, int count, int rate), {
     const bell = {
@@ -64,6 +66,7 @@ EM_JS(bool, quorave_ring_bell, (), {
         bell.sounding.shift().stop();
     return true;
 });
+// clang-format on
 
 } // namespace
 

@@ -63,8 +63,10 @@ CourseSpeech::CourseSpeech(CourseWindow &window)
         nameChanged(picture);
         noticeChoice(words::chosen(courseName(course)));
     });
-    if (!screenReaderReadsWindows())
-        new WindowSpeech(window, [this] { return windowSummary(); }, WindowSpeech::FocusMoves::Said, this);
+    if (!screenReaderReadsWindows()) {
+        const auto summary = [this] { return windowSummary(); };
+        new WindowSpeech(window, summary, WindowSpeech::FocusMoves::Said, this);
+    }
 }
 
 QString CourseSpeech::windowSummary() const

@@ -81,8 +81,10 @@ GameSpeech::GameSpeech(QWidget &window, GameController &game)
     connect(&game, &GameController::answerWrong, this, &GameSpeech::answerWrong);
     connect(&game, &GameController::splitTimeWritten, this, &GameSpeech::splitTimeWritten);
     connect(&game, &GameController::gameEnded, this, &GameSpeech::gameEnded);
-    if (!screenReaderReadsWindows())
-        new WindowSpeech(window, [this] { return windowSummary(); }, WindowSpeech::FocusMoves::Unsaid, this);
+    if (!screenReaderReadsWindows()) {
+        const auto summary = [this] { return windowSummary(); };
+        new WindowSpeech(window, summary, WindowSpeech::FocusMoves::Unsaid, this);
+    }
 }
 
 GameSpeech::~GameSpeech()

@@ -67,6 +67,7 @@ void TestAccessibility::names_data()
     QTest::addColumn<QString>("name");
 
     const int button = QAccessible::Button;
+    // clang-format off
     QTest::newRow("入力設定") << "main" << "Command1" << button << QStringLiteral("入力設定");
     QTest::newRow("レベル設定") << "main" << "Command2" << button << QStringLiteral("レベル設定");
     // The course buttons are a group of radio buttons, one per course.
@@ -78,6 +79,7 @@ void TestAccessibility::names_data()
     QTest::newRow("決　　定") << "courses" << "Command5" << button << QStringLiteral("決　　定");
     QTest::newRow("the answer box") << "main" << "Text1" << int(QAccessible::EditableText)
                                     << QStringLiteral("答え（ローマ字を半角英数で入力）");
+    // clang-format on
 }
 
 void TestAccessibility::names()

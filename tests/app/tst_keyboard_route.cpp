@@ -60,10 +60,12 @@ void TestKeyboardRoute::route_data()
     QTest::addColumn<QString>("back");   // the key that leaves it
     QTest::addColumn<bool>("during");    // with a game running
 
+    // clang-format off
     QTest::newRow("F2, Escape") << int(Qt::Key_F2) << "Form2" << "Escape" << false;
     QTest::newRow("F3, Enter") << int(Qt::Key_F3) << "Form3" << "Return" << false;
     QTest::newRow("F2 during a game") << int(Qt::Key_F2) << "Form2" << "Escape" << true;
     QTest::newRow("F3 during a game, Space") << int(Qt::Key_F3) << "Form3" << "Space" << true;
+    // clang-format on
 }
 
 void TestKeyboardRoute::route()

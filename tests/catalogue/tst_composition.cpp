@@ -29,6 +29,7 @@ private Q_SLOTS:
 void TestComposition::defaults()
 {
     const SpellingStore store;
+    // clang-format off
     const char *expected[][2] = {
         {"nn", "n"},    {"si", "si"},   {"tu", "tu"},   {"ti", "ti"},   {"ji", "ji"},   {"ja", "ja"},
         {"ju", "ju"},   {"jo", "jo"},   {"je", "je"},   {"sya", "sha"}, {"syu", "shu"}, {"syo", "sho"},
@@ -36,6 +37,7 @@ void TestComposition::defaults()
         {"la", "la"},   {"li", "li"},   {"lu", "lu"},   {"le", "le"},   {"lo", "lo"},   {"lya", "lya"},
         {"lyu", "lyu"}, {"lyo", "lyo"},
     };
+    // clang-format on
     QCOMPARE(std::size(expected), std::size_t(spellingGroupCount));
     for (const auto &[key, spelling] : expected) {
         const auto group = spellingGroupByKey(key);
@@ -52,6 +54,7 @@ void TestComposition::compose_data()
     QTest::addColumn<QString>("spellings");
     QTest::addColumn<QString>("target");
 
+    // clang-format off
     QTest::newRow("27 defaults") << 27 << "" << "jinmasin";
     QTest::newRow("27 two placeholders double") << 27 << "nn=nn si=shi" << "jinnmashinn";
     QTest::newRow("27 zi alone") << 27 << "ji=zi" << "zinmasin";
@@ -72,6 +75,7 @@ void TestComposition::compose_data()
     QTest::newRow("34 cho") << 34 << "tyo=cho" << "yaochoujiai";
     QTest::newRow("37 side by side") << 37 << "nn=nn tu=tsu" << "panntsumaimu";
     QTest::newRow("38 cha") << 38 << "tya=cha" << "sayuchaduke";
+    // clang-format on
 }
 
 void TestComposition::compose()

@@ -51,6 +51,7 @@ void TestBrowserKeys::translation_data()
 
     const int shift = int(Qt::ShiftModifier);
     const int keypad = int(Qt::KeypadModifier);
+    // clang-format off
     QTest::newRow("a") << QByteArray("KeyA") << "a" << int(None) << 0 << int(Qt::Key_A) << "a" << 0;
     QTest::newRow("shift a") << QByteArray("KeyA") << "A" << int(Shift) << 0 << int(Qt::Key_A) << "A" << shift;
     QTest::newRow("1") << QByteArray("Digit1") << "1" << int(None) << 0 << int(Qt::Key_1) << "1" << 0;
@@ -107,6 +108,7 @@ void TestBrowserKeys::translation_data()
     QTest::newRow("unidentified zenkaku hankaku") << QByteArray("Backquote") << "Unidentified" << int(None) << 0
                                                   << int(Qt::Key_Zenkaku_Hankaku) << "" << 0;
     QTest::newRow("unknown key") << QByteArray("Launch") << "Unidentified" << int(None) << 0 << 0 << "" << 0;
+    // clang-format on
 }
 
 void TestBrowserKeys::translation()

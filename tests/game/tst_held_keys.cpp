@@ -34,11 +34,13 @@ struct SequenceKey {
 };
 const std::map<QChar, SequenceKey> &sequenceKeys()
 {
+    // clang-format off
     static const std::map<QChar, SequenceKey> keys = {
         {u'A', {Qt::Key_A, scan::a}},           {u'B', {Qt::Key_B, scan::b}},
         {u'!', {Qt::Key_Exclam, scan::digit1}}, {u'1', {Qt::Key_1, scan::digit1}},
         {u'q', {Qt::Key_Q, 0}},                 {u'r', {Qt::Key_R, 0}},
     };
+    // clang-format on
     return keys;
 }
 
@@ -117,6 +119,7 @@ void TestHeldKeys::sequences_data()
     QTest::addColumn<QString>("handed");   // what the game is handed, in order
     QTest::addColumn<int>("releases");
 
+    // clang-format off
     QTest::newRow("held, repeats marked")
         << "dA@0 uA@660* dA@660* uA@700* dA@700* uA@900" << "dA dA dA uA" << 1;
     QTest::newRow("held, repeats unmarked")
@@ -155,6 +158,7 @@ void TestHeldKeys::sequences_data()
         << "uq@0 dr@50 ur@100" << "dr ur" << 1;
     QTest::newRow("two presses of one key, one release each")
         << "dA@0 uA@100 uA@150 dA@300 uA@400" << "dA uA dA uA" << 2;
+    // clang-format on
 }
 
 void TestHeldKeys::sequences()

@@ -76,6 +76,7 @@ void TestScanCodes::keysWithCaps_data()
 
     // The typewriter block: the evdev code is the set-1 scan code there; a
     // web page names each key after its place on a US keyboard.
+    // clang-format off
     const struct {
         quint32 first;
         const char *keys;
@@ -90,6 +91,7 @@ void TestScanCodes::keysWithCaps_data()
         {0x2B, "]ZXCVBNM,./", {"Backslash", "KeyZ", "KeyX", "KeyC", "KeyV", "KeyB", "KeyN", "KeyM", "Comma", "Period",
                                "Slash"}},
     };
+    // clang-format on
     for (const auto &row : rows) {
         for (int i = 0; row.keys[i] != 0; ++i) {
             const char c = row.keys[i];
@@ -229,6 +231,7 @@ void TestScanCodes::webKeysType_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("plain");
     QTest::addColumn<QString>("shifted");
+    // clang-format off
     QTest::newRow("KeyA") << "KeyA" << "a" << "A";
     QTest::newRow("KeyZ") << "KeyZ" << "z" << "Z";
     QTest::newRow("Digit1") << "Digit1" << "1" << "!";
@@ -246,6 +249,7 @@ void TestScanCodes::webKeysType_data()
     QTest::newRow("Space") << "Space" << " " << " ";
     QTest::newRow("Enter") << "Enter" << "" << "";
     QTest::newRow("Tab") << "Tab" << "" << "";
+    // clang-format on
 }
 
 void TestScanCodes::webKeysType()

@@ -151,11 +151,13 @@ void TestSettingsKeys::keyTakesAChoiceAsAClickDoes_data()
     QTest::addColumn<QString>("choice");
     QTest::addColumn<QString>("key");
 
+    // clang-format off
     QTest::newRow("ちょ cyo with Space") << "Label67" << "Space";
     QTest::newRow("ちょ cho with Enter") << "Label7" << "Return";
     QTest::newRow("ん nn with keypad Enter") << "Label53" << "Enter";
     QTest::newRow("じゃ zya with Space") << "Label77" << "Space";
     QTest::newRow("し si, already current, with Enter") << "Label39" << "Return";
+    // clang-format on
 }
 
 // The same frames and the same spellings as a click on the same choice.

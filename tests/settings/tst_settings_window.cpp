@@ -264,6 +264,7 @@ void TestSettingsWindow::choiceChangesOnlyItsRow_data()
     QTest::addColumn<QString>("chosenFrame");
     QTest::addColumn<QStringList>("rowFrames");
 
+    // clang-format off
     QTest::newRow("ちょ cyo") << "tyo" << "Label67" << "cyo" << "Shape45" << QStringList{u"Shape6"_s, u"Shape5"_s, u"Shape45"_s};
     QTest::newRow("ちょ cho") << "tyo" << "Label7" << "cho" << "Shape5" << QStringList{u"Shape6"_s, u"Shape5"_s, u"Shape45"_s};
     QTest::newRow("ちょ tyo, already current") << "tyo" << "Label8" << "tyo" << "Shape6"
@@ -273,6 +274,7 @@ void TestSettingsWindow::choiceChangesOnlyItsRow_data()
     QTest::newRow("し shi") << "si" << "Label38" << "shi" << "Shape25" << QStringList{u"Shape26"_s, u"Shape25"_s};
     QTest::newRow("しゃ sya") << "sya" << "Label42" << "sya" << "Shape28" << QStringList{u"Shape28"_s, u"Shape27"_s};
     QTest::newRow("ふ hu") << "fu" << "Label88" << "hu" << "Shape60" << QStringList{u"Shape55"_s, u"Shape60"_s};
+    // clang-format on
 }
 
 void TestSettingsWindow::choiceChangesOnlyItsRow()

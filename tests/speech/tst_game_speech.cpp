@@ -209,8 +209,10 @@ void TestGameSpeech::wrongAnswerSaysWhatWasTyped_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("desktop");
     QTest::addColumn<QString>("page");
+    // clang-format off
     QTest::newRow("a word") << "UFJginko" << "答えが違います。UFJginkou" << "答えが違います。入力 UFJginko。UFJginkou";
     QTest::newRow("one letter") << "x" << "答えが違います。UFJginkou" << "答えが違います。入力 x。UFJginkou";
+    // clang-format on
 }
 
 void TestGameSpeech::wrongAnswerSaysWhatWasTyped()

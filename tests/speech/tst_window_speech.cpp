@@ -39,6 +39,13 @@ private Q_SLOTS:
 
 namespace {
 
+// What a window's speech says of it as it gets the keyboard.
+template<typename Speech>
+std::function<QString()> summaryOf(const Speech *speech)
+{
+    return [speech] { return speech->windowSummary(); };
+}
+
 // What one window says: the game's own where it makes one (no bridge reads
 // the windows), or on a desktop one made for the test as the page makes it.
 WindowSpeech &speechOf(QObject &owner, QWidget &window, std::function<QString()> summary,
@@ -143,8 +150,7 @@ void TestWindowSpeech::courseWindow()
 
     CourseWindow window;
     auto *speech = new CourseSpeech(window);
-    WindowSpeech &words = speechOf(*speech, window, [speech] { return speech->windowSummary(); },
-                                   WindowSpeech::FocusMoves::Said);
+    WindowSpeech &words = speechOf(*speech, window, summaryOf(speech), WindowSpeech::FocusMoves::Said);
     Heard heard(words);
     showActive(window);
     const QStringList opening = heard.all;
@@ -192,6 +198,7 @@ void TestWindowSpeech::mainWindow_data()
     QTest::addColumn<QString>("state");
     QTest::addColumn<QString>("said");
 
+    // clang-format off
     QTest::newRow("before the first game") << "waiting" << "QUORAVE。ｽﾍﾟｰｽｷｰでｽﾀｰﾄ";
     QTest::newRow("a game, nothing typed") << "started" << "QUORAVE。問題1。UFJ銀行。UFJginkou。入力なし";
     QTest::newRow("a game, half typed") << "typing" << "QUORAVE。問題1。UFJ銀行。UFJginkou。入力 UFJgin";
@@ -199,6 +206,7 @@ void TestWindowSpeech::mainWindow_data()
     QTest::newRow("the next sentence") << "right" << "QUORAVE。問題2。%1。%2。入力なし";
     QTest::newRow("after the game") << "over"
                                     << "QUORAVE。ゲーム終了。Final check 00分00秒00。%3。ｽﾍﾟｰｽｷｰでもう一度";
+    // clang-format on
 }
 
 void TestWindowSpeech::mainWindow()
@@ -212,8 +220,7 @@ void TestWindowSpeech::mainWindow()
     for (int slot : {3, 5, 7, 9, 11, 13, 15})
         f.forceSlot(slot);
     auto *speech = new GameSpeech(f.form(), f.game());
-    WindowSpeech &words = speechOf(*speech, f.form(), [speech] { return speech->windowSummary(); },
-                                   WindowSpeech::FocusMoves::Unsaid);
+    WindowSpeech &words = speechOf(*speech, f.form(), summaryOf(speech), WindowSpeech::FocusMoves::Unsaid);
     if (state != u"waiting")
         f.startGame();
     if (state == u"typing")
@@ -248,8 +255,7 @@ void TestWindowSpeech::mainWindowSaysItselfOnlyAsItGetsTheKeyboard()
     GameWindowFixture f;
     f.forceSlot(3);
     auto *speech = new GameSpeech(f.form(), f.game());
-    Heard heard(speechOf(*speech, f.form(), [speech] { return speech->windowSummary(); },
-                         WindowSpeech::FocusMoves::Unsaid));
+    Heard heard(speechOf(*speech, f.form(), summaryOf(speech), WindowSpeech::FocusMoves::Unsaid));
     QVERIFY(QTest::qWaitForWindowActive(&f.form()));
     QCoreApplication::processEvents();
     heard.all.clear();
@@ -275,8 +281,7 @@ void TestWindowSpeech::repeatKeyIsKeptFromTheGame()
     GameWindowFixture f;
     f.forceSlot(3);
     auto *speech = new GameSpeech(f.form(), f.game());
-    Heard heard(speechOf(*speech, f.form(), [speech] { return speech->windowSummary(); },
-                         WindowSpeech::FocusMoves::Unsaid));
+    Heard heard(speechOf(*speech, f.form(), summaryOf(speech), WindowSpeech::FocusMoves::Unsaid));
     f.startGame();
     QCoreApplication::processEvents();
 
@@ -313,8 +318,7 @@ void TestWindowSpeech::oneAnnouncementForAllAnEventDid()
 {
     CourseWindow window;
     auto *speech = new CourseSpeech(window);
-    Heard heard(speechOf(*speech, window, [speech] { return speech->windowSummary(); },
-                         WindowSpeech::FocusMoves::Said));
+    Heard heard(speechOf(*speech, window, summaryOf(speech), WindowSpeech::FocusMoves::Said));
     showActive(window);
     heard.all.clear();
     window.findChild<QWidget *>(QStringLiteral("Command4"))->setFocus(Qt::TabFocusReason);
@@ -337,8 +341,7 @@ void TestWindowSpeech::hiddenWindowSaysNothing()
 {
     CourseWindow window;
     auto *speech = new CourseSpeech(window);
-    Heard heard(speechOf(*speech, window, [speech] { return speech->windowSummary(); },
-                         WindowSpeech::FocusMoves::Said));
+    Heard heard(speechOf(*speech, window, summaryOf(speech), WindowSpeech::FocusMoves::Said));
     showActive(window);
     heard.all.clear();
     window.findChild<QWidget *>(QStringLiteral("Command4"))->setFocus(Qt::TabFocusReason);

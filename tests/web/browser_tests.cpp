@@ -41,10 +41,13 @@ BrowserSuite::BrowserSuite(const char *name, SuiteRun run)
 
 } // namespace quorave::testing
 
+// The page's own code is JavaScript, not C++.
+// clang-format off
 EM_JS(void, quorave_tests_done, (int suites, int failed, const char *names), {
     if (typeof Module.quoraveTestsDone === "function")
         Module.quoraveTestsDone(suites, failed, UTF8ToString(names));
 });
+// clang-format on
 
 int main(int argc, char *argv[])
 {

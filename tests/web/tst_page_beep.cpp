@@ -15,6 +15,8 @@
 using namespace quorave;
 using quorave::testing::CountingBeeper;
 
+// The page's own code is JavaScript, not C++.
+// clang-format off
 // The bell the beeper hands the page (Module.quoraveBell), read back.
 EM_JS(void, pageBeep_forget, (), { delete Module.quoraveBell; });
 EM_JS(int, pageBeep_frames, (), { return Module.quoraveBell ? Module.quoraveBell.samples.length : -1; });
@@ -65,6 +67,7 @@ EM_JS(void, pageBeep_restoreWebAudio, (), {
     if (saved.webkit)
         window.webkitAudioContext = saved.webkit;
 });
+// clang-format on
 
 class TestPageBeep : public QObject
 {

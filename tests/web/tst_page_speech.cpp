@@ -22,6 +22,8 @@
 using namespace quorave;
 using namespace quorave::testing;
 
+// The page's own code is JavaScript, not C++.
+// clang-format off
 // The page's handler of the game's words (Module.quoraveAnnounce), keeping
 // what it is told.
 EM_JS(void, pageSpeech_listen, (), {
@@ -33,6 +35,7 @@ EM_JS(void, pageSpeech_forget, (), {
     delete Module.quoraveHeard;
 });
 EM_JS(void, pageSpeech_clear, (), { Module.quoraveHeard.length = 0; });
+// clang-format on
 
 class TestPageSpeech : public QObject
 {
