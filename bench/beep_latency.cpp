@@ -34,8 +34,8 @@
 #include <pulse/thread-mainloop.h>
 
 #include <algorithm>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -51,7 +51,7 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr int rate = 48000;
-constexpr int loudSample = 328;                  // about -40 dBFS
+constexpr int loudSample = 328; // about -40 dBFS
 constexpr int quietBeforeOnset = rate * 150 / 1000;
 constexpr auto longestWait = std::chrono::seconds(1);
 
@@ -84,9 +84,10 @@ public:
     {
         m_mainloop = pa_threaded_mainloop_new();
         m_context = pa_context_new(pa_threaded_mainloop_get_api(m_mainloop), name);
-        pa_context_set_state_callback(m_context, [](pa_context *, void *loop) {
-            pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(loop), 0);
-        }, m_mainloop);
+        pa_context_set_state_callback(
+            m_context,
+            [](pa_context *, void *loop) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(loop), 0); },
+            m_mainloop);
         if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
             return false;
         pa_threaded_mainloop_lock(m_mainloop);
@@ -131,9 +132,9 @@ public:
     void play()
     {
         m_client.lock();
-        if (pa_operation *operation = pa_context_play_sample_with_proplist(
-                m_client.context(), ServerConnection::sampleName, nullptr, PA_VOLUME_INVALID, m_properties, nullptr,
-                nullptr))
+        if (pa_operation *operation =
+                pa_context_play_sample_with_proplist(m_client.context(), ServerConnection::sampleName, nullptr,
+                                                     PA_VOLUME_INVALID, m_properties, nullptr, nullptr))
             pa_operation_unref(operation);
         m_client.unlock();
     }
@@ -208,8 +209,7 @@ public:
                 quiet = 0;
                 continue;
             }
-            const auto chunk = std::find_if(m_chunks.begin(), m_chunks.end(),
-                                            [i](Chunk c) { return c.end > i; });
+            const auto chunk = std::find_if(m_chunks.begin(), m_chunks.end(), [i](Chunk c) { return c.end > i; });
             const auto after = std::chrono::duration_cast<Clock::duration>(
                 std::chrono::duration<double>(double(chunk->end - 1 - i) / rate));
             return chunk->arrival - after;
@@ -218,8 +218,7 @@ public:
     }
 
 private:
-    struct Chunk
-    {
+    struct Chunk {
         qint64 end;
         Clock::time_point arrival;
     };
@@ -251,12 +250,11 @@ private:
     std::vector<Chunk> m_chunks;
 };
 
-struct Way
-{
+struct Way {
     const char *name;
     std::function<void()> beep;
-    std::vector<double> latencies;  // ms, of the beeps heard
-    std::vector<double> calls;      // µs
+    std::vector<double> latencies; // ms, of the beeps heard
+    std::vector<double> calls;     // µs
     int heard = 0;
 };
 

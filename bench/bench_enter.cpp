@@ -38,7 +38,7 @@ int main(int argc, char *argv[])
         pressNs += clock.nsecsElapsed();
         clock.start();
         QApplication::sendEvent(window, &release);
-        f.settle();   // the release acts without waiting for a repeat's press
+        f.settle(); // the release acts without waiting for a repeat's press
         releaseNs += clock.nsecsElapsed();
     }
     std::printf("solving press of Enter: %.2f us\n", pressNs / 1e3 / rounds);

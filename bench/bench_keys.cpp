@@ -23,8 +23,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 
 using namespace quorave;
 using Clock = std::chrono::steady_clock;
@@ -33,7 +33,7 @@ namespace {
 
 struct Figure {
     const char *what;
-    double handle = 0;   // microseconds, summed
+    double handle = 0; // microseconds, summed
     double paint = 0;
 };
 

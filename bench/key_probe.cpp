@@ -18,7 +18,9 @@ class KeyPrinter final : public QObject
 {
     Q_OBJECT
 public:
-    explicit KeyPrinter(QWidget *window) : m_window(window) {}
+    explicit KeyPrinter(QWidget *window)
+        : m_window(window)
+    {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

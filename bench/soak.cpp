@@ -35,7 +35,9 @@ namespace {
 class Keyboard
 {
 public:
-    explicit Keyboard(MainWindow &form) : m_form(form) {}
+    explicit Keyboard(MainWindow &form)
+        : m_form(form)
+    {}
 
     void stroke(int key, const QString &text)
     {
@@ -71,11 +73,16 @@ private:
 std::optional<Course> courseNamed(const char *name)
 {
     switch (name[0]) {
-    case 's': return Course::S;
-    case 'a': return Course::A;
-    case 'b': return Course::B;
-    case 'c': return Course::C;
-    default: return std::nullopt;
+    case 's':
+        return Course::S;
+    case 'a':
+        return Course::A;
+    case 'b':
+        return Course::B;
+    case 'c':
+        return Course::C;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -146,8 +153,8 @@ int main(int argc, char *argv[])
 
     const int measured = sentences - warmUp;
     std::printf("platform %s, course %c, %d sentences solved by %s, %d of them warm-up\n",
-                qPrintable(QGuiApplication::platformName()), "sabc"[int(*course)], sentences,
-                byEnter ? "Enter" : "OK", warmUp);
+                qPrintable(QGuiApplication::platformName()), "sabc"[int(*course)], sentences, byEnter ? "Enter" : "OK",
+                warmUp);
     std::printf("resident memory at start      %8ld KiB\n", atStart);
     std::printf("resident memory after warm-up %8ld KiB\n", afterWarmUp);
     std::printf("resident memory at the end    %8ld KiB\n", atEnd);

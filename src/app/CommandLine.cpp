@@ -22,8 +22,8 @@ bool isVersion(const QString &argument)
 // "-name".
 struct QtOption {
     const char *name;
-    bool takesValue;    // the next argument is the option's
-    bool joinedValue;   // "-name=value" is the option too
+    bool takesValue;  // the next argument is the option's
+    bool joinedValue; // "-name=value" is the option too
 };
 // clang-format off
 constexpr QtOption qtOptions[] = {
@@ -103,17 +103,16 @@ CommandLineRequest readCommandLine(const QStringList &arguments)
 
 QString helpText()
 {
-    return QStringLiteral(
-        "Usage: quorave [--mute]\n"
-        "A typing-practice game for Japanese players: read the Japanese sentence,\n"
-        "type its romaji.\n"
-        "\n"
-        "Options:\n"
-        "  --mute      play no sound at all\n"
-        "  -h, --help  show this help and exit\n"
-        "  --version   show the version, copyright and licence, and exit\n"
-        "\n"
-        "The options every Qt program takes, such as -platform NAME, are accepted too.\n");
+    return QStringLiteral("Usage: quorave [--mute]\n"
+                          "A typing-practice game for Japanese players: read the Japanese sentence,\n"
+                          "type its romaji.\n"
+                          "\n"
+                          "Options:\n"
+                          "  --mute      play no sound at all\n"
+                          "  -h, --help  show this help and exit\n"
+                          "  --version   show the version, copyright and licence, and exit\n"
+                          "\n"
+                          "The options every Qt program takes, such as -platform NAME, are accepted too.\n");
 }
 
 QString versionText()

@@ -10,10 +10,10 @@ namespace quorave {
 // What the command line asks of the program.
 struct CommandLineRequest {
     enum class Action {
-        Play,         // start the game
-        ShowHelp,     // print the help and end, successfully
-        ShowVersion,  // print the version and legal notice and end, successfully
-        Refuse,       // print `problem` and the help and end with status 2
+        Play,        // start the game
+        ShowHelp,    // print the help and end, successfully
+        ShowVersion, // print the version and legal notice and end, successfully
+        Refuse,      // print `problem` and the help and end with status 2
     };
     Action action = Action::Play;
     SoundBeeper::Mode soundMode = SoundBeeper::Mode::Audible;

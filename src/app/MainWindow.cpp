@@ -25,11 +25,11 @@ namespace quorave {
 
 namespace {
 
-QPushButton *pictureButton(QWidget *parent, const QString &name, QRect place, const QString &words,
-                           QSize pictureSize, Qt::Key shortcut)
+QPushButton *pictureButton(QWidget *parent, const QString &name, QRect place, const QString &words, QSize pictureSize,
+                           Qt::Key shortcut)
 {
-    QPushButton *button = makePictureButton(parent, name, place, textPicture(words, pictureSize, pictureYellow),
-                                            bgr(colors::darkGrey));
+    QPushButton *button =
+        makePictureButton(parent, name, place, textPicture(words, pictureSize, pictureYellow), bgr(colors::darkGrey));
     // A screen reader reads the words that the picture shows.
     button->setAccessibleName(words);
     // The way from the keyboard: a function key, which the game has no use
@@ -41,8 +41,9 @@ QPushButton *pictureButton(QWidget *parent, const QString &name, QRect place, co
 } // namespace
 
 MainWindow::MainWindow(const GameServices &services, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(QStringLiteral("QUORAVE"));
@@ -52,14 +53,14 @@ MainWindow::MainWindow(const GameServices &services, QWidget *parent)
     setFixedSize(px(8865), px(5505));
 
     QPushButton *settingsButton = pictureButton(this, QStringLiteral("Command1"), twipsRect(120, 120, 1935, 255),
-                                     QStringLiteral("入力設定"), QSize(47, 11), Qt::Key_F2);
+                                                QStringLiteral("入力設定"), QSize(47, 11), Qt::Key_F2);
     QPushButton *coursesButton = pictureButton(this, QStringLiteral("Command2"), twipsRect(2160, 120, 1935, 255),
-                                    QStringLiteral("レベル設定"), QSize(50, 11), Qt::Key_F3);
+                                               QStringLiteral("レベル設定"), QSize(50, 11), Qt::Key_F3);
     connect(settingsButton, &QPushButton::clicked, this, &MainWindow::settingsRequested);
     connect(coursesButton, &QPushButton::clicked, this, &MainWindow::coursesRequested);
 
-    QWidget *scoreFrame = makePanel(this, QStringLiteral("Frame3"), twipsRect(4200, 0, 2175, 375),
-                                    bgr(colors::darkGrey));
+    QWidget *scoreFrame =
+        makePanel(this, QStringLiteral("Frame3"), twipsRect(4200, 0, 2175, 375), bgr(colors::darkGrey));
     QLabel *score = makeLabel(scoreFrame, QStringLiteral("tokuten"), QStringLiteral("SCORE："),
                               twipsRect(120, 150, 1815, 255), LabelStyle{bgr(colors::white)});
 
@@ -71,10 +72,10 @@ MainWindow::MainWindow(const GameServices &services, QWidget *parent)
     setBackColor(picture, bgr(colors::blue));
     picture->setPicture(desktopPicture());
 
-    m_keyboardFrame = makePanel(this, QStringLiteral("Frame1"), twipsRect(120, 3360, 6255, 2055),
-                                bgr(colors::darkGrey));
-    QWidget *splitFrame = makePanel(this, QStringLiteral("Frame2"), twipsRect(6480, 0, 2295, 5415),
-                                    bgr(colors::darkGrey));
+    m_keyboardFrame =
+        makePanel(this, QStringLiteral("Frame1"), twipsRect(120, 3360, 6255, 2055), bgr(colors::darkGrey));
+    QWidget *splitFrame =
+        makePanel(this, QStringLiteral("Frame2"), twipsRect(6480, 0, 2295, 5415), bgr(colors::darkGrey));
 
     const QuestionPanel panel = QuestionPanel::build(picture);
     m_stopwatch = std::make_unique<StopwatchDisplay>(picture);

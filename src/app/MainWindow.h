@@ -46,9 +46,9 @@ public:
     KeyRelay &keys() { return *m_keys; }
 
 Q_SIGNALS:
-    void settingsRequested();   // Command1, the input settings
-    void coursesRequested();    // Command2, the course window
-    void closed();              // closing the main window ends the program
+    void settingsRequested(); // Command1, the input settings
+    void coursesRequested();  // Command2, the course window
+    void closed();            // closing the main window ends the program
 
 protected:
     bool event(QEvent *event) override;

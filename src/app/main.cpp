@@ -54,8 +54,7 @@ int main(int argc, char *argv[])
     quorave::TimeOfDayRandom random;
     quorave::SpellingStore spellings;
     quorave::Navigator navigator(beeper, random, spellings);
-    QObject::connect(&navigator, &quorave::Navigator::programEnded, &app, &quorave::endProgram,
-                     Qt::QueuedConnection);
+    QObject::connect(&navigator, &quorave::Navigator::programEnded, &app, &quorave::endProgram, Qt::QueuedConnection);
     navigator.start();
     // The sound server is reached once the first window is on screen.
     quorave::afterFirstPaint(&navigator.courseWindow(), [&beeper] { beeper.start(); });

@@ -18,6 +18,9 @@ QString composeTemplate(std::string_view romaji, const SpellingStore &store);
 QString composeTarget(const Sentence &sentence, const SpellingStore &store);
 
 // The credit of a drawn sentence: the characters of the target it set.
-inline int creditOf(const QString &target) { return int(target.size()); }
+inline int creditOf(const QString &target)
+{
+    return int(target.size());
+}
 
 } // namespace quorave

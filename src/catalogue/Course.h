@@ -14,7 +14,7 @@ enum class Course { S, A, B, C };
 
 // A target stored whole for one combination of spellings.
 struct StoredTarget {
-    std::array<std::string_view, 3> spellings;  // in the order of StoredTargets::groups
+    std::array<std::string_view, 3> spellings; // in the order of StoredTargets::groups
     std::string_view target;
 };
 
@@ -26,8 +26,8 @@ struct StoredTargets {
 };
 
 struct Sentence {
-    std::u16string_view display;          // shown unchanged
-    std::string_view romaji;              // template: {g} stands for the spelling of group g
+    std::u16string_view display; // shown unchanged
+    std::string_view romaji;     // template: {g} stands for the spelling of group g
     const StoredTargets *stored = nullptr;
 
     // A slot without a sentence; the draw never shows one.
@@ -36,7 +36,7 @@ struct Sentence {
 
 struct CourseTable {
     Course course;
-    int displayPointSize;                 // font size of the sentence label
+    int displayPointSize; // font size of the sentence label
     std::span<const Sentence> slots;
 
     int slotCount() const { return int(slots.size()); }

@@ -7,14 +7,10 @@ namespace {
 // システムキッチン: the ッ doubles the first letter of the ti spelling, which
 // a template cannot say, so each combination's target is kept whole.
 constexpr StoredTarget kitchenTargetList[] = {
-    {{"si", "ti", "n"}, "sisutemukittin"},
-    {{"si", "ti", "nn"}, "sisutemukittinn"},
-    {{"si", "chi", "n"}, "sisutemukicchin"},
-    {{"si", "chi", "nn"}, "sisutemukicchinn"},
-    {{"shi", "ti", "n"}, "shisutemukittin"},
-    {{"shi", "ti", "nn"}, "shisutemukittinn"},
-    {{"shi", "chi", "n"}, "shisutemukicchin"},
-    {{"shi", "chi", "nn"}, "shisutemukicchinn"},
+    {{"si", "ti", "n"}, "sisutemukittin"},     {{"si", "ti", "nn"}, "sisutemukittinn"},
+    {{"si", "chi", "n"}, "sisutemukicchin"},   {{"si", "chi", "nn"}, "sisutemukicchinn"},
+    {{"shi", "ti", "n"}, "shisutemukittin"},   {{"shi", "ti", "nn"}, "shisutemukittinn"},
+    {{"shi", "chi", "n"}, "shisutemukicchin"}, {{"shi", "chi", "nn"}, "shisutemukicchinn"},
 };
 
 constexpr StoredTargets kitchenTargets{

@@ -21,10 +21,10 @@ inline constexpr int spellingGroupCount = 26;
 
 struct SpellingGroupInfo {
     SpellingGroup group;
-    std::string_view key;            // as written between braces in templates
+    std::string_view key; // as written between braces in templates
     std::u16string_view kana;
-    std::array<std::string_view, 3> offered;  // left to right; empty = no third choice
-    int defaultChoice;               // index into offered
+    std::array<std::string_view, 3> offered; // left to right; empty = no third choice
+    int defaultChoice;                       // index into offered
 
     int offeredCount() const { return offered[2].empty() ? 2 : 3; }
     std::string_view defaultSpelling() const { return offered[std::size_t(defaultChoice)]; }

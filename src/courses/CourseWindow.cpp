@@ -58,9 +58,9 @@ CourseWindow::CourseWindow(QWidget *parent)
     const QRect picturePlace = twipsRect(3480, 240, 1500, 1500);
     QList<QWidget *> keyStops;
     for (const CourseEntry &entry : courseEntries) {
-        QPushButton *button = makePictureButton(this, QString::fromLatin1(entry.buttonName),
-                                                twipsRect(240, entry.buttonTop, 2775, 375),
-                                                rankButtonPicture(entry.course), bgr(colors::darkGrey));
+        QPushButton *button =
+            makePictureButton(this, QString::fromLatin1(entry.buttonName), twipsRect(240, entry.buttonTop, 2775, 375),
+                              rankButtonPicture(entry.course), bgr(colors::darkGrey));
         connect(button, &QPushButton::clicked, this, [this, course = entry.course] { chooseCourse(course); });
         button->setAccessibleName(buttonWords(entry.course));
         keyStops.append(button);
@@ -80,15 +80,14 @@ CourseWindow::CourseWindow(QWidget *parent)
     m_picture->setGeometry(picturePlace);
     setBackColor(m_picture, bgr(colors::black));
 
-    m_confirm = makeButton(this, QStringLiteral("Command5"), QStringLiteral("決　　定"),
-                           twipsRect(3480, 1920, 1500, 375));
+    m_confirm =
+        makeButton(this, QStringLiteral("Command5"), QStringLiteral("決　　定"), twipsRect(3480, 1920, 1500, 375));
     connect(m_confirm, &QPushButton::clicked, this, &CourseWindow::confirmed);
     keyStops.append(m_confirm);
     new KeyboardNavigation(this, keyStops);
     new FocusMark(this, keyStops);
 
-    QWidget *frame = makePanel(this, QStringLiteral("Frame1"), twipsRect(240, 2520, 4815, 495),
-                               bgr(colors::darkGrey));
+    QWidget *frame = makePanel(this, QStringLiteral("Frame1"), twipsRect(240, 2520, 4815, 495), bgr(colors::darkGrey));
     LabelStyle descriptionStyle{bgr(colors::white)};
     descriptionStyle.alignment = Qt::AlignHCenter | Qt::AlignTop;
     m_description = makeLabel(frame, QStringLiteral("Label2"), QString::fromUtf16(entryOf(Course::C).description),

@@ -31,19 +31,19 @@ public:
     PictureBox *picture() const { return m_picture; }
 
 Q_SIGNALS:
-    void courseChosen(quorave::Course course);   // a course button, even for the current course
-    void confirmed();        // Command5
-    void closeRequested();   // the close box in the title bar
+    void courseChosen(quorave::Course course); // a course button, even for the current course
+    void confirmed();                          // Command5
+    void closeRequested();                     // the close box in the title bar
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QPushButton *m_confirm;                    // Command5
-    PictureBox *m_picture;                     // Picture1
-    QLabel *m_description;                     // Label2
-    std::array<PictureBox *, 4> m_images{};    // s, a, b, c
+    QPushButton *m_confirm;                 // Command5
+    PictureBox *m_picture;                  // Picture1
+    QLabel *m_description;                  // Label2
+    std::array<PictureBox *, 4> m_images{}; // s, a, b, c
 };
 
 } // namespace quorave

@@ -14,7 +14,7 @@ namespace {
 struct NamedKey {
     std::u16string_view name;
     Qt::Key key;
-    char16_t text;   // the control character X11 gives it, 0 for none
+    char16_t text; // the control character X11 gives it, 0 for none
 };
 
 // Keys a browser names rather than spells ("Enter", "ArrowLeft" ...). Their
@@ -90,8 +90,8 @@ bool isOneCharacter(const QString &key)
 // Qt's key for a character: its upper-case code point, as Qt names keys.
 int qtKeyOfCharacter(const QString &character)
 {
-    const char32_t c = character.size() == 2 ? QChar::surrogateToUcs4(character.at(0), character.at(1))
-                                             : character.at(0).unicode();
+    const char32_t c =
+        character.size() == 2 ? QChar::surrogateToUcs4(character.at(0), character.at(1)) : character.at(0).unicode();
     return int(QChar::toUpper(c));
 }
 

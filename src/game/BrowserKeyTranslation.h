@@ -10,11 +10,11 @@ namespace quorave {
 
 // A KeyboardEvent of a web page, as far as the game needs it.
 struct BrowserKey {
-    bool press = true;          // keydown; false for keyup
-    std::string_view code;      // the physical key ("KeyA", "IntlRo" ...)
-    QString key;                // what it means ("a", "Enter", "Process" ...)
-    int location = 0;           // 3 on the numeric keypad
-    bool repeat = false;        // a held key's repeated keydown
+    bool press = true;     // keydown; false for keyup
+    std::string_view code; // the physical key ("KeyA", "IntlRo" ...)
+    QString key;           // what it means ("a", "Enter", "Process" ...)
+    int location = 0;      // 3 on the numeric keypad
+    bool repeat = false;   // a held key's repeated keydown
     bool shift = false;
     bool control = false;
     bool alt = false;

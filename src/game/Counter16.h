@@ -15,8 +15,8 @@ inline constexpr Counter16 flagFalse = 0;
 
 constexpr Counter16 saturate16(long value)
 {
-    return Counter16(std::clamp<long>(value, std::numeric_limits<Counter16>::min(),
-                                      std::numeric_limits<Counter16>::max()));
+    return Counter16(
+        std::clamp<long>(value, std::numeric_limits<Counter16>::min(), std::numeric_limits<Counter16>::max()));
 }
 
 constexpr Counter16 add16(Counter16 a, long b)

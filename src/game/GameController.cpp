@@ -130,8 +130,7 @@ void GameController::judgeAnswer()
 
 void GameController::drawSentence()
 {
-    const auto drawn = drawFromCourse(m_services.courses.currentCourse(), m_services.spellings,
-                                      m_services.random);
+    const auto drawn = drawFromCourse(m_services.courses.currentCourse(), m_services.spellings, m_services.random);
     if (!drawn)
         return;
     QFont font = m_panel.sentence->font();

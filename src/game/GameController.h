@@ -36,8 +36,8 @@ public:
     // The mark that the answer box's text colour carries.
     enum class AnswerMark { None, Correct, Wrong };
 
-    GameController(QWidget *form, const QuestionPanel &panel, StopwatchDisplay &stopwatch,
-                   SplitTimeTable &splitTimes, QLabel *scoreLabel, const GameServices &services);
+    GameController(QWidget *form, const QuestionPanel &panel, StopwatchDisplay &stopwatch, SplitTimeTable &splitTimes,
+                   QLabel *scoreLabel, const GameServices &services);
 
     void keyPressed(const QKeyEvent &event) override;
     void keyReleased(const QKeyEvent &event) override;

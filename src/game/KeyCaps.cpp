@@ -59,9 +59,14 @@ std::vector<KeyCap> buildCaps()
             const char16_t c = run.captions[size_t(i)];
             const bool character = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z');
             const int number = row + 1 + 4 * i;
-            caps[size_t(number - 1)] = KeyCap{number, run.captions.substr(size_t(i), 1), run.firstLeft + capStep * i, run.top,
-                                              capSize, capSize,
-                                              character ? CapKind::Character : CapKind::Punctuation, false,
+            caps[size_t(number - 1)] = KeyCap{number,
+                                              run.captions.substr(size_t(i), 1),
+                                              run.firstLeft + capStep * i,
+                                              run.top,
+                                              capSize,
+                                              capSize,
+                                              character ? CapKind::Character : CapKind::Punctuation,
+                                              false,
                                               character ? lightGrey : lightBlue};
         }
     }

@@ -12,10 +12,10 @@ namespace quorave {
 
 // What a key cap of the on-screen keyboard does.
 enum class CapKind {
-    Character,    // "0".."9", "A".."Z": lit while held
-    Punctuation,  // beeps when its key comes up
-    Action,       // BS, Enter and the Space bar: lit while held
-    Inert,        // decoration
+    Character,   // "0".."9", "A".."Z": lit while held
+    Punctuation, // beeps when its key comes up
+    Action,      // BS, Enter and the Space bar: lit while held
+    Inert,       // decoration
 };
 
 // One cap of the on-screen keyboard: the label `Label<number>`, in twips
@@ -29,7 +29,7 @@ struct KeyCap {
     int height;
     CapKind kind;
     bool smallFont;
-    unsigned back;   // initial back colour, &H00BBGGRR&
+    unsigned back; // initial back colour, &H00BBGGRR&
 
     QString captionText() const { return QString::fromUtf16(caption.data(), qsizetype(caption.size())); }
 };

@@ -58,17 +58,17 @@ QuestionPanel QuestionPanel::build(QWidget *picture)
 
     LabelStyle sentenceStyle = whiteText();
     sentenceStyle.font = namedFont(fonts::pGothic(), 12, true);
-    panel.sentence = makeLabel(picture, QStringLiteral("Label76"), QString(), twipsRect(240, 1200, 4455, 615),
-                               sentenceStyle);
+    panel.sentence =
+        makeLabel(picture, QStringLiteral("Label76"), QString(), twipsRect(240, 1200, 4455, 615), sentenceStyle);
 
     LabelStyle numberStyle = whiteText();
     numberStyle.autoSize = true;
-    panel.questionNumber = makeLabel(picture, QStringLiteral("Label138"), QStringLiteral("0"),
-                                     twipsRect(720, 600, 90, 180), numberStyle);
+    panel.questionNumber =
+        makeLabel(picture, QStringLiteral("Label138"), QStringLiteral("0"), twipsRect(720, 600, 90, 180), numberStyle);
     panel.questionNumber->hide();
 
-    panel.okButton = makeButton(picture, QStringLiteral("Label77"), QStringLiteral("OK"),
-                                twipsRect(3120, 2160, 375, 270));
+    panel.okButton =
+        makeButton(picture, QStringLiteral("Label77"), QStringLiteral("OK"), twipsRect(3120, 2160, 375, 270));
     panel.okButton->setFont(namedFont(fonts::pGothic(), 8.25));
 
     panel.answer = new AnswerBox(picture);

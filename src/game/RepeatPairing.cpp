@@ -6,8 +6,8 @@ RepeatPairing::Verdict RepeatPairing::take(const KeyStroke &stroke)
 {
     Verdict verdict;
     if (m_held) {
-        const bool repeatsHeld = stroke.press && stroke.sameKeyAs(*m_held) && stroke.timestamp != 0
-                                 && stroke.timestamp == m_held->timestamp;
+        const bool repeatsHeld =
+            stroke.press && stroke.sameKeyAs(*m_held) && stroke.timestamp != 0 && stroke.timestamp == m_held->timestamp;
         verdict.heldRelease = repeatsHeld ? Act::Drop : Act::Now;
         m_held.reset();
     }

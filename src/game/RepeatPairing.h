@@ -9,9 +9,9 @@ namespace quorave {
 // A key event as the pairing needs it.
 struct KeyStroke {
     bool press = true;
-    quint32 scanCode = 0;     // native scan code, 0 where the platform gives none
-    int key = 0;              // the Qt key, telling keys apart where there is no scan code
-    quint64 timestamp = 0;    // the window system's time of the event, 0 where unknown
+    quint32 scanCode = 0;  // native scan code, 0 where the platform gives none
+    int key = 0;           // the Qt key, telling keys apart where there is no scan code
+    quint64 timestamp = 0; // the window system's time of the event, 0 where unknown
     bool markedRepeat = false;
 
     // Same physical key: by scan code, or by Qt key where neither has one.
@@ -38,9 +38,9 @@ class RepeatPairing
 {
 public:
     enum class Act {
-        Now,    // act on the event now
-        Hold,   // a release to hold back
-        Drop,   // part of a repeat: no release at all
+        Now,  // act on the event now
+        Hold, // a release to hold back
+        Drop, // part of a repeat: no release at all
     };
     struct Verdict {
         // What becomes of the release held until now, if there was one.

@@ -8,8 +8,8 @@ namespace quorave {
 
 namespace {
 
-constexpr std::size_t keysWithCaps = std::size_t(
-    std::count_if(std::begin(webKeys), std::end(webKeys), [](const WebKey &key) { return key.cap != 0; }));
+constexpr std::size_t keysWithCaps =
+    std::size_t(std::count_if(std::begin(webKeys), std::end(webKeys), [](const WebKey &key) { return key.cap != 0; }));
 
 // One run a key with a cap, numbered by the key's place in the table.
 constexpr std::array<ScanCodeRun, keysWithCaps> webRuns = [] {

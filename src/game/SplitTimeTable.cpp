@@ -34,9 +34,15 @@ constexpr RowSpec rows[SplitTimeTable::rowCount] = {
 };
 
 // Where the commas stand among the eight labels of a row.
-constexpr bool isComma(int index) { return index == 2 || index == 5; }
+constexpr bool isComma(int index)
+{
+    return index == 2 || index == 5;
+}
 
-QString labelName(int number) { return QStringLiteral("Label%1").arg(number); }
+QString labelName(int number)
+{
+    return QStringLiteral("Label%1").arg(number);
+}
 
 } // namespace
 
@@ -59,9 +65,9 @@ SplitTimeTable::SplitTimeTable(QWidget *frame)
         digitStyle.alignment = Qt::AlignRight | Qt::AlignTop;
         int digit = 0;
         for (int i = 0; i < 8; ++i) {
-            QLabel *label = makeLabel(box, labelName(row.labelNumbers[i]),
-                                      isComma(i) ? QStringLiteral(",") : QStringLiteral("0"),
-                                      twipsRect(960 + 120 * i, 0, 135, 255), digitStyle);
+            QLabel *label =
+                makeLabel(box, labelName(row.labelNumbers[i]), isComma(i) ? QStringLiteral(",") : QStringLiteral("0"),
+                          twipsRect(960 + 120 * i, 0, 135, 255), digitStyle);
             if (!isComma(i))
                 m_digits[r][digit++] = label;
         }
@@ -90,8 +96,7 @@ void SplitTimeTable::zeroAll()
 QString SplitTimeTable::rowText(int row) const
 {
     const auto &d = m_digits[row];
-    return d[0]->text() + d[1]->text() + u',' + d[2]->text() + d[3]->text() + u',' + d[4]->text()
-        + d[5]->text();
+    return d[0]->text() + d[1]->text() + u',' + d[2]->text() + d[3]->text() + u',' + d[4]->text() + d[5]->text();
 }
 
 } // namespace quorave

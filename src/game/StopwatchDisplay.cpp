@@ -70,7 +70,7 @@ void StopwatchDisplay::showCap()
 
 std::array<QString, 6> StopwatchDisplay::digitCaptions() const
 {
-    return {m_tenMinutes->text(), m_minutes->text(), m_tenSeconds->text(),
+    return {m_tenMinutes->text(), m_minutes->text(),    m_tenSeconds->text(),
             m_seconds->text(),    m_fixedDigit->text(), m_tenths->text()};
 }
 

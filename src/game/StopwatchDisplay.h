@@ -26,12 +26,12 @@ public:
     std::array<QString, 6> digitCaptions() const;
 
 private:
-    QLabel *m_tenMinutes;  // Label70
-    QLabel *m_minutes;     // Label67
-    QLabel *m_tenSeconds;  // Label71
-    QLabel *m_seconds;     // Label69
-    QLabel *m_fixedDigit;  // Label73
-    QLabel *m_tenths;      // Label74
+    QLabel *m_tenMinutes; // Label70
+    QLabel *m_minutes;    // Label67
+    QLabel *m_tenSeconds; // Label71
+    QLabel *m_seconds;    // Label69
+    QLabel *m_fixedDigit; // Label73
+    QLabel *m_tenths;     // Label74
 };
 
 } // namespace quorave

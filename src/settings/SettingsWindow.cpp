@@ -20,8 +20,8 @@ namespace quorave {
 namespace {
 
 constexpr unsigned headingColor = 0x0000C0;
-constexpr unsigned kanaColor = 0x0080FF;      // orange
-constexpr unsigned chosenColor = 0x400000;    // dark blue
+constexpr unsigned kanaColor = 0x0080FF;   // orange
+constexpr unsigned chosenColor = 0x400000; // dark blue
 constexpr int chosenWidth = 2;
 constexpr int plainWidth = 1;
 constexpr int choiceWidth = 975;
@@ -51,7 +51,7 @@ struct RowLayout {
     int block;
     int y;
     const char *kanaLabel;
-    std::array<ChoiceNames, 3> choices;   // {} where the row has no third choice
+    std::array<ChoiceNames, 3> choices; // {} where the row has no third choice
 };
 
 using G = SpellingGroup;
@@ -107,15 +107,13 @@ SettingsWindow::SettingsWindow(SpellingStore &store, QWidget *parent)
 
     makeLabel(this, QStringLiteral("Label37"), QStringLiteral("入力設定"), twipsRect(120, 120, 0, 0),
               LabelStyle{.text = bgr(headingColor), .font = namedFont(fonts::pGothic(), 18), .autoSize = true});
-    makeLabel(this, QStringLiteral("Label62"), QStringLiteral("QUORAVE Version 2.5"),
-              twipsRect(1800, 240, 1815, 180),
+    makeLabel(this, QStringLiteral("Label62"), QStringLiteral("QUORAVE Version 2.5"), twipsRect(1800, 240, 1815, 180),
               LabelStyle{.text = bgr(colors::white), .alignment = Qt::AlignRight | Qt::AlignTop, .autoSize = true});
-    m_closeButton = makeButton(this, QStringLiteral("Command1"), QStringLiteral("閉じる"),
-                               twipsRect(9600, 120, 1815, 375));
+    m_closeButton =
+        makeButton(this, QStringLiteral("Command1"), QStringLiteral("閉じる"), twipsRect(9600, 120, 1815, 375));
     connect(m_closeButton, &QPushButton::clicked, this, &SettingsWindow::closeRequested);
 
-    QWidget *grid = makePanel(this, QStringLiteral("Frame1"), twipsRect(120, 480, 11295, 5295),
-                              bgr(colors::darkGrey));
+    QWidget *grid = makePanel(this, QStringLiteral("Frame1"), twipsRect(120, 480, 11295, 5295), bgr(colors::darkGrey));
     buildRows(grid);
 
     // From the keyboard: the choices row by row, then 閉じる.
@@ -134,10 +132,9 @@ SettingsWindow::SettingsWindow(SpellingStore &store, QWidget *parent)
 
 void SettingsWindow::buildRows(QWidget *grid)
 {
-    const LabelStyle kanaStyle{.text = bgr(kanaColor), .font = namedFont(fonts::pGothic(), 12, true),
-                               .autoSize = true};
-    const LabelStyle choiceStyle{.text = bgr(colors::lightGrey), .alignment = Qt::AlignCenter,
-                                 .font = namedFont(fonts::pGothic(), 11.25)};
+    const LabelStyle kanaStyle{.text = bgr(kanaColor), .font = namedFont(fonts::pGothic(), 12, true), .autoSize = true};
+    const LabelStyle choiceStyle{
+        .text = bgr(colors::lightGrey), .alignment = Qt::AlignCenter, .font = namedFont(fonts::pGothic(), 11.25)};
 
     for (const RowLayout &layout : rowLayouts) {
         const SpellingGroupInfo &info = groupInfo(layout.group);

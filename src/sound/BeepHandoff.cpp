@@ -7,8 +7,7 @@ namespace quorave {
 
 BeepHandoff::BeepHandoff()
     : m_fd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
-{
-}
+{}
 
 BeepHandoff::~BeepHandoff()
 {

@@ -14,8 +14,7 @@ constexpr double releaseSeconds = 0.01;
 // About -10 dBFS at its loudest, as loud as the common theme bells.
 constexpr double peakLevel = 0.42;
 
-struct Partial
-{
+struct Partial {
     double hertz;
     double level;
     double decaySeconds;
@@ -42,7 +41,7 @@ Sample builtInTone()
         double value = 0;
         for (const Partial &partial : partials)
             value += partial.level * std::exp(-t / partial.decaySeconds)
-                     * std::sin(2 * std::numbers::pi * partial.hertz * t);
+                * std::sin(2 * std::numbers::pi * partial.hertz * t);
         // A quick rise and a short fade to nothing: no click at either end.
         const double rise = std::min(1.0, t / attackSeconds);
         const double fall = std::min(1.0, (toneSeconds - t) / releaseSeconds);

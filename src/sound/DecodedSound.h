@@ -9,8 +9,7 @@
 namespace quorave {
 
 // What a decoder says of a sound file before its frames are read.
-struct DecodedFormat
-{
+struct DecodedFormat {
     qint64 frames = 0;
     int rate = 0;
     int channels = 0;

@@ -18,8 +18,7 @@ constexpr const char *schemaId = "org.gnome.desktop.sound";
 constexpr const char *themeKey = "theme-name";
 constexpr const char *eventSoundsKey = "event-sounds";
 
-bool hasKeyOfType(const GnomeSettingsLibrary &gio, GSettingsSchema *schema, const char *key,
-                  const GVariantType *type)
+bool hasKeyOfType(const GnomeSettingsLibrary &gio, GSettingsSchema *schema, const char *key, const GVariantType *type)
 {
     if (!gio.schemaHasKey(schema, key))
         return false;

@@ -7,8 +7,7 @@ namespace quorave {
 // The few GSettings calls the game makes, from GIO loaded when first
 // needed: on desktops that keep their sound settings elsewhere, neither GIO
 // nor the libraries it brings are ever loaded.
-struct GnomeSettingsLibrary
-{
+struct GnomeSettingsLibrary {
     decltype(&g_settings_schema_source_get_default) schemaSourceGetDefault;
     decltype(&g_settings_schema_source_lookup) schemaSourceLookup;
     decltype(&g_settings_schema_has_key) schemaHasKey;

@@ -7,8 +7,7 @@
 namespace quorave {
 
 // A short sound in memory: signed 16-bit frames, channels interleaved.
-struct Sample
-{
+struct Sample {
     int rate = 0;
     int channels = 0;
     std::vector<qint16> samples;

@@ -51,8 +51,7 @@ ServerConnection::ServerConnection(_GMainContext *context, std::function<void()>
     , m_mainloop(pa_glib_mainloop_new(context))
     , m_properties(gameProperties())
     , m_playProperties(newBellProperties())
-{
-}
+{}
 
 ServerConnection::~ServerConnection()
 {

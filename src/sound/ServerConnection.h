@@ -59,8 +59,7 @@ public:
     static constexpr std::size_t mostSounding = 3;
 
 private:
-    struct Sounding
-    {
+    struct Sounding {
         std::uint32_t index;
         std::chrono::steady_clock::time_point start;
     };

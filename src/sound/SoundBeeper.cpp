@@ -9,8 +9,7 @@ namespace quorave {
 SoundBeeper::SoundBeeper(Beeper &fallback, Mode mode)
     : m_fallback(fallback)
     , m_mode(mode)
-{
-}
+{}
 
 SoundBeeper::~SoundBeeper() = default;
 

@@ -73,8 +73,7 @@ EM_JS(bool, quorave_ring_bell, (), {
 SoundBeeper::SoundBeeper(Beeper &fallback, Mode mode)
     : m_fallback(fallback)
     , m_mode(mode)
-{
-}
+{}
 
 SoundBeeper::~SoundBeeper() = default;
 

@@ -11,14 +11,11 @@ namespace quorave {
 SoundBeeper::SoundBeeper(Beeper &fallback, Mode mode)
     : m_fallback(fallback)
     , m_mode(mode)
-{
-}
+{}
 
 SoundBeeper::~SoundBeeper() = default;
 
-void SoundBeeper::start(const QStringList &)
-{
-}
+void SoundBeeper::start(const QStringList &) {}
 
 QStringList SoundBeeper::defaultSoundModules()
 {

@@ -13,8 +13,7 @@ namespace quorave {
 
 namespace {
 
-struct CloseSoundFile
-{
+struct CloseSoundFile {
     void operator()(SNDFILE *file) const { sf_close(file); }
 };
 

@@ -21,8 +21,9 @@ constexpr std::chrono::milliseconds closingWait{200};
 // Runs the bell on the calling thread, whose thread-default context is
 // `context`, until `stopping` is set and the context woken; then takes the
 // bell out of the server's cache, giving the server a moment to answer.
-extern "C" __attribute__((visibility("default"))) void
-quorave_run_desktop_bell(quorave::BeepHandoff &handoff, GMainContext *context, const std::atomic<bool> &stopping)
+extern "C" __attribute__((visibility("default"))) void quorave_run_desktop_bell(quorave::BeepHandoff &handoff,
+                                                                                GMainContext *context,
+                                                                                const std::atomic<bool> &stopping)
 {
     quorave::DesktopBell bell(context, handoff);
     while (!stopping.load())

@@ -40,8 +40,7 @@ class ThemeSearch
 public:
     explicit ThemeSearch(const SoundThemeQuery &query)
         : m_query(query)
-    {
-    }
+    {}
 
     ThemeSound find()
     {
@@ -256,7 +255,7 @@ bool isPlainThemeName(const QString &name)
 {
     // A NUL names no folder (an index's parents may hold one).
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QChar(u'\0'))
-           && name != QStringLiteral(".") && name != QStringLiteral("..");
+        && name != QStringLiteral(".") && name != QStringLiteral("..");
 }
 
 } // namespace quorave

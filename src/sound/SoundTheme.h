@@ -6,8 +6,7 @@
 namespace quorave {
 
 // Where to look for an event's sound in the freedesktop sound themes.
-struct SoundThemeQuery
-{
+struct SoundThemeQuery {
     // The desktop's theme; its parents and then "freedesktop" follow it.
     QString themeName;
     // Event ids, the preferred first. An id not found is tried again
@@ -21,12 +20,11 @@ struct SoundThemeQuery
 };
 
 // What the themes hold for an event.
-struct ThemeSound
-{
+struct ThemeSound {
     enum class Kind {
-        File,      // a sound file to play
-        Disabled,  // the theme silences the event on purpose
-        Missing,   // no theme has it
+        File,     // a sound file to play
+        Disabled, // the theme silences the event on purpose
+        Missing,  // no theme has it
     };
     Kind kind = Kind::Missing;
     QString path;

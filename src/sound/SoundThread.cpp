@@ -24,8 +24,7 @@ SoundThread::SoundThread(BeepHandoff &handoff, QStringList modules)
     , m_modules(std::move(modules))
     , m_context(g_main_context_new())
     , m_thread([this] { run(); })
-{
-}
+{}
 
 SoundThread::~SoundThread()
 {
@@ -51,8 +50,7 @@ void SoundThread::run()
         if (module)
             break;
     }
-    const auto runBell =
-        module ? reinterpret_cast<RunDesktopBell>(dlsym(module, "quorave_run_desktop_bell")) : nullptr;
+    const auto runBell = module ? reinterpret_cast<RunDesktopBell>(dlsym(module, "quorave_run_desktop_bell")) : nullptr;
     if (!runBell)
         return;
     // GSettings and the server's connection report to this thread.

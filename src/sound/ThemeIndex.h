@@ -6,8 +6,7 @@
 namespace quorave {
 
 // The parts of a sound theme's index.theme the search needs.
-struct ThemeIndex
-{
+struct ThemeIndex {
     // The themes it inherits, in its order (`mostListed` at most).
     QStringList parents;
     // Its folders for the stereo output profile, in its order, each a plain

@@ -43,19 +43,21 @@ CourseSpeech::CourseSpeech(CourseWindow &window)
     QList<QObject *> &buttons = m_buttons;
     for (const Course course : courses) {
         auto *button = window.findChild<QPushButton *>(QStringLiteral("Command%1").arg(int(course) + 1));
-        m_readings.set(button, Reading{.role = QAccessible::RadioButton,
-                                   .checked = [&window, course] { return window.currentCourse() == course; }});
+        m_readings.set(button, Reading{.role = QAccessible::RadioButton, .checked = [&window, course] {
+                                           return window.currentCourse() == course;
+                                       }});
         buttons.append(button);
     }
     QObject *group = m_readings.group(&window, words::courseGroupName(), buttons);
 
     PictureBox *picture = window.picture();
     m_readings.set(picture, Reading{.role = QAccessible::Graphic, .name = [&window] {
-                                    const std::optional<Course> shown = window.currentCourse();
-                                    return shown ? courseName(*shown) : QString();
-                                }});
-    m_readings.set(&window, Reading{.children = QList<QObject *>{group, picture, named(&window, "Command5"),
-                                                             named(&window, "Frame1")}});
+                                        const std::optional<Course> shown = window.currentCourse();
+                                        return shown ? courseName(*shown) : QString();
+                                    }});
+    m_readings.set(
+        &window,
+        Reading{.children = QList<QObject *>{group, picture, named(&window, "Command5"), named(&window, "Frame1")}});
 
     connect(&window, &CourseWindow::courseChosen, this, [buttons, picture](Course course) {
         for (QObject *button : buttons)
@@ -90,8 +92,9 @@ SettingsSpeech::SettingsSpeech(SettingsWindow &window)
     for (const SettingsWindow::RowView &row : rows) {
         QList<QObject *> members{row.kanaLabel};
         for (QLabel *choice : row.choices) {
-            m_readings.set(choice, Reading{.role = QAccessible::RadioButton,
-                                       .checked = [&window, choice] { return window.isChosen(choice); }});
+            m_readings.set(choice, Reading{.role = QAccessible::RadioButton, .checked = [&window, choice] {
+                                               return window.isChosen(choice);
+                                           }});
             members.append(choice);
         }
         groups.append(m_readings.group(grid, row.kana, members));

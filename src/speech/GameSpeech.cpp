@@ -30,8 +30,8 @@ constexpr std::array<const char *, 6> rowBoxes{"Picture2", "Picture3", "Picture4
 constexpr std::array<const char *, 6> rowHeadings{"Label83", "Label85", "Label87", "Label89", "Label91", "Label93"};
 // What the question panel reads as, in reading order; the question number,
 // the line and the stopwatch's other labels are read with these.
-constexpr std::array<const char *, 11> panelReadingOrder{"Label75", "Label80", "Label81", "Label82",
-                                                         "Label76", "Label78", "Label70", "Label79",
+constexpr std::array<const char *, 11> panelReadingOrder{"Label75",  "Label80", "Label81", "Label82",
+                                                         "Label76",  "Label78", "Label70", "Label79",
                                                          "Label137", "Label77", "Text1"};
 
 template<typename T = QWidget>
@@ -111,18 +111,20 @@ void GameSpeech::readWhole()
     QList<QObject *> rows;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const int row = int(i);
-        m_readings.set(m_rows[i], Reading{.role = QAccessible::StaticText,
-                                      .name = [this, row] { return rowReading(row); },
-                                      .children = QList<QObject *>{},
-                                      .area = {m_rowHeadings[i], m_rows[i]}});
+        m_readings.set(m_rows[i],
+                       Reading{.role = QAccessible::StaticText,
+                               .name = [this, row] { return rowReading(row); },
+                               .children = QList<QObject *>{},
+                               .area = {m_rowHeadings[i], m_rows[i]}});
         rows.append(m_rows[i]);
     }
     m_readings.set(named(&m_window, "Frame2"), Reading{.children = rows});
 
     // The on-screen keyboard: a picture of a keyboard, not 66 labels.
-    m_readings.set(named(&m_window, "Frame1"), Reading{.role = QAccessible::Graphic,
-                                                 .name = [] { return words::keyboardName(); },
-                                                 .children = QList<QObject *>{}});
+    m_readings.set(named(&m_window, "Frame1"),
+                   Reading{.role = QAccessible::Graphic,
+                           .name = [] { return words::keyboardName(); },
+                           .children = QList<QObject *>{}});
 }
 
 QString GameSpeech::windowSummary() const
@@ -186,8 +188,7 @@ void GameSpeech::answerWrong(const QString &answer, const QString &target)
     m_lastWrongAt.start();
     // Where the screen reader cannot read the answer box, the words say
     // what was typed.
-    m_announcer->announce(screenReaderReadsWindows() ? words::wrongAnswer(target)
-                                                     : words::wrongAnswer(target, answer));
+    m_announcer->announce(screenReaderReadsWindows() ? words::wrongAnswer(target) : words::wrongAnswer(target, answer));
 }
 
 void GameSpeech::splitTimeWritten(int row)

@@ -56,13 +56,13 @@ private:
     ReadingSet m_readings;
     QPointer<Announcer> m_announcer;
     QLineEdit *m_answer;
-    QLabel *m_questionHeading;                      // Label75
-    QLabel *m_questionNumber;                       // Label138
-    QLabel *m_score;                                // tokuten
-    QLabel *m_againHint;                            // Label137
-    std::array<QLabel *, 6> m_stopwatchDigits{};    // the six digit positions
-    std::array<QWidget *, 6> m_rows{};              // Picture2 .. Picture7
-    std::array<QLabel *, 6> m_rowHeadings{};        // Label83 .. Label93
+    QLabel *m_questionHeading;                   // Label75
+    QLabel *m_questionNumber;                    // Label138
+    QLabel *m_score;                             // tokuten
+    QLabel *m_againHint;                         // Label137
+    std::array<QLabel *, 6> m_stopwatchDigits{}; // the six digit positions
+    std::array<QWidget *, 6> m_rows{};           // Picture2 .. Picture7
+    std::array<QLabel *, 6> m_rowHeadings{};     // Label83 .. Label93
     // A wrong answer said once while Enter is held down.
     QString m_lastWrong;
     QElapsedTimer m_lastWrongAt;

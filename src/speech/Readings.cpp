@@ -82,8 +82,7 @@ class WidgetReading final : public QAccessibleWidget, public OwnReading
 public:
     WidgetReading(QWidget *widget, const Reading &reading)
         : QAccessibleWidget(widget, reading.role != QAccessible::NoRole ? reading.role : ownRole(widget))
-    {
-    }
+    {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -193,7 +192,9 @@ private:
 class GroupReading final : public QAccessibleObject, public OwnReading
 {
 public:
-    explicit GroupReading(QObject *group) : QAccessibleObject(group) {}
+    explicit GroupReading(QObject *group)
+        : QAccessibleObject(group)
+    {}
 
     QWindow *window() const override
     {

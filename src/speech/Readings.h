@@ -18,12 +18,12 @@ namespace quorave {
 // really a choice, choices grouped under their heading. Only what a screen
 // reader is told changes; nothing that is drawn.
 struct Reading {
-    QAccessible::Role role = QAccessible::NoRole;   // NoRole: a widget's own kind (label, button ...)
-    std::function<QString()> name;                  // unset: the widget's own name or text
-    std::function<bool()> checked;                  // set: a checkable object, checked while true
-    std::optional<QList<QObject *>> children;       // set: these children in this order, and no others
-    QObject *group = nullptr;                       // set: read as a child of this group
-    QList<QWidget *> area;                          // set: covers these widgets on the screen
+    QAccessible::Role role = QAccessible::NoRole; // NoRole: a widget's own kind (label, button ...)
+    std::function<QString()> name;                // unset: the widget's own name or text
+    std::function<bool()> checked;                // set: a checkable object, checked while true
+    std::optional<QList<QObject *>> children;     // set: these children in this order, and no others
+    QObject *group = nullptr;                     // set: read as a child of this group
+    QList<QWidget *> area;                        // set: covers these widgets on the screen
 };
 
 // From now on `object` reads as told. A widget keeps its place and looks; a

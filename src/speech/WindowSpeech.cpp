@@ -9,14 +9,13 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-#include <algorithm>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 namespace quorave {
 
-WindowSpeech::WindowSpeech(QWidget &window, std::function<QString()> summary, FocusMoves focusMoves,
-                           QObject *parent)
+WindowSpeech::WindowSpeech(QWidget &window, std::function<QString()> summary, FocusMoves focusMoves, QObject *parent)
     : QObject(parent)
     , m_window(window)
     , m_summary(std::move(summary))
@@ -33,8 +32,7 @@ QString WindowSpeech::windowWords() const
 {
     const QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&m_window);
     return words::inTurn({window ? window->text(QAccessible::Name) : QString(), m_summary ? m_summary() : QString(),
-                          m_focusMoves == FocusMoves::Said ? focusWords(m_window.focusWidget(), nullptr)
-                                                           : QString()});
+                          m_focusMoves == FocusMoves::Said ? focusWords(m_window.focusWidget(), nullptr) : QString()});
 }
 
 bool WindowSpeech::isInWindow(const QObject *object) const

@@ -70,9 +70,21 @@ QString headed(const QString &heading, const QString &value)
     return heading + u' ' + value;
 }
 
-QString stopwatchHeading() { return QStringLiteral("タイム"); }
-QString keyboardName() { return QStringLiteral("キーボード"); }
-QString questionHeading() { return QStringLiteral("問題"); }
-QString courseGroupName() { return QStringLiteral("ランク"); }
+QString stopwatchHeading()
+{
+    return QStringLiteral("タイム");
+}
+QString keyboardName()
+{
+    return QStringLiteral("キーボード");
+}
+QString questionHeading()
+{
+    return QStringLiteral("問題");
+}
+QString courseGroupName()
+{
+    return QStringLiteral("ランク");
+}
 
 } // namespace quorave::words

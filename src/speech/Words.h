@@ -38,9 +38,9 @@ QString time(const std::array<QString, 6> &digits);
 QString headed(const QString &heading, const QString &value);
 
 // The headings of values the screen shows without one.
-QString stopwatchHeading();   // タイム
-QString keyboardName();       // キーボード
-QString questionHeading();    // 問題
-QString courseGroupName();    // ランク
+QString stopwatchHeading(); // タイム
+QString keyboardName();     // キーボード
+QString questionHeading();  // 問題
+QString courseGroupName();  // ランク
 
 } // namespace quorave::words

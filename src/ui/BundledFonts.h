@@ -10,8 +10,14 @@ namespace quorave {
 // (ipagp.ttf), metric-compatible with the proportional gothic face, and
 // Liberation Sans (regular and bold), metric-compatible with Arial.
 namespace bundledfonts {
-inline QString gothic() { return QStringLiteral("IPAPGothic"); }
-inline QString sans() { return QStringLiteral("Liberation Sans"); }
+inline QString gothic()
+{
+    return QStringLiteral("IPAPGothic");
+}
+inline QString sans()
+{
+    return QStringLiteral("Liberation Sans");
+}
 } // namespace bundledfonts
 
 // Keeps each face the windows ask for where it is installed, under its own

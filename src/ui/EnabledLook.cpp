@@ -26,8 +26,7 @@ class EnabledLookStyle final : public QProxyStyle
 public:
     explicit EnabledLookStyle(const QPalette &look)
         : m_look(look)
-    {
-    }
+    {}
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
@@ -91,7 +90,8 @@ private:
     // Whether the widget's colour for this role differs from its window's.
     static bool ownsRole(const QWidget *widget, QPalette::ColorRole role)
     {
-        return widget->palette().brush(QPalette::Active, role) != widget->window()->palette().brush(QPalette::Active, role);
+        return widget->palette().brush(QPalette::Active, role)
+            != widget->window()->palette().brush(QPalette::Active, role);
     }
 
     QPalette m_look;

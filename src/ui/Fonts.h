@@ -8,9 +8,18 @@ namespace quorave {
 
 namespace fonts {
 // The faces the windows ask for by name.
-inline QString pGothic() { return QStringLiteral("ＭＳ Ｐゴシック"); }
-inline QString arial() { return QStringLiteral("Arial"); }
-inline QString gothicE() { return QStringLiteral("HGｺﾞｼｯｸE"); }
+inline QString pGothic()
+{
+    return QStringLiteral("ＭＳ Ｐゴシック");
+}
+inline QString arial()
+{
+    return QStringLiteral("Arial");
+}
+inline QString gothicE()
+{
+    return QStringLiteral("HGｺﾞｼｯｸE");
+}
 } // namespace fonts
 
 // Maps the faces above to fonts installed on this system (on Windows, where

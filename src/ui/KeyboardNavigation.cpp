@@ -51,11 +51,24 @@ QWidget *KeyboardNavigation::neighbour(const QWidget *from, int arrowKey) const
         int along = 0;
         int across = 0;
         switch (arrowKey) {
-        case Qt::Key_Right: along = d.x(); across = d.y(); break;
-        case Qt::Key_Left: along = -d.x(); across = d.y(); break;
-        case Qt::Key_Down: along = d.y(); across = d.x(); break;
-        case Qt::Key_Up: along = -d.y(); across = d.x(); break;
-        default: return nullptr;
+        case Qt::Key_Right:
+            along = d.x();
+            across = d.y();
+            break;
+        case Qt::Key_Left:
+            along = -d.x();
+            across = d.y();
+            break;
+        case Qt::Key_Down:
+            along = d.y();
+            across = d.x();
+            break;
+        case Qt::Key_Up:
+            along = -d.y();
+            across = d.x();
+            break;
+        default:
+            return nullptr;
         }
         if (along <= 0 || std::abs(across) > along)
             continue;

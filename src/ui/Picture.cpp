@@ -11,8 +11,7 @@ Picture::Picture(QSize size, Draw draw, Colors colors)
     : m_size(size)
     , m_draw(std::move(draw))
     , m_colors(colors)
-{
-}
+{}
 
 QPixmap Picture::pixmap(qreal devicePixelRatio) const
 {

@@ -6,8 +6,7 @@ namespace quorave {
 
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
-{
-}
+{}
 
 void PictureBox::setPicture(SharedPicture picture)
 {

@@ -12,8 +12,7 @@ class PictureIconEngine final : public QIconEngine
 public:
     explicit PictureIconEngine(SharedPicture picture)
         : m_picture(std::move(picture))
-    {
-    }
+    {}
 
     QIconEngine *clone() const override { return new PictureIconEngine(m_picture); }
     QString key() const override { return QStringLiteral("quorave.picture"); }
@@ -31,8 +30,8 @@ public:
     QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
     {
         const QSize logical = m_picture->size();
-        const qreal ratio = std::max(qreal(1), std::min(qreal(size.width()) / logical.width(),
-                                                        qreal(size.height()) / logical.height()));
+        const qreal ratio = std::max(
+            qreal(1), std::min(qreal(size.width()) / logical.width(), qreal(size.height()) / logical.height()));
         return m_picture->pixmap(ratio);
     }
 

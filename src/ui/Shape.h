@@ -39,7 +39,7 @@ protected:
 
 private:
     QColor m_color;
-    QPoint m_from;   // in pixels, relative to the parent
+    QPoint m_from; // in pixels, relative to the parent
     QPoint m_to;
 };
 

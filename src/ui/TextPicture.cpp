@@ -41,8 +41,7 @@ int fittingPixelSize(const QFont &font, const QString &text, QSize size)
     const qreal measured = advanceAt(font, measuringPixelSize, text);
     if (measured <= 0)
         return largest;
-    return std::clamp(int(std::floor(measuringPixelSize * size.width() / measured + 1e-9)), smallestPixelSize,
-                      largest);
+    return std::clamp(int(std::floor(measuringPixelSize * size.width() / measured + 1e-9)), smallestPixelSize, largest);
 }
 
 SharedPicture textPicture(const QString &text, QSize size, const QColor &color, const QColor &background)

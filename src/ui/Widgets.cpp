@@ -11,8 +11,7 @@ namespace {
 const char autoSizeProperty[] = "quoraveAutoSize";
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, QRect geometry,
-                  const LabelStyle &style)
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, QRect geometry, const LabelStyle &style)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
@@ -72,8 +71,8 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
     return button;
 }
 
-QPushButton *makePictureButton(QWidget *parent, const QString &name, QRect geometry,
-                               const SharedPicture &picture, const QColor &face)
+QPushButton *makePictureButton(QWidget *parent, const QString &name, QRect geometry, const SharedPicture &picture,
+                               const QColor &face)
 {
     QPushButton *button = makeButton(parent, name, QString(), geometry);
     button->setIcon(pictureIcon(picture));

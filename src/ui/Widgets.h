@@ -20,7 +20,7 @@ struct LabelStyle {
     std::optional<QColor> back;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     std::optional<QFont> font;
-    bool autoSize = false;   // sizes itself to its caption
+    bool autoSize = false; // sizes itself to its caption
 };
 
 // A plain-text label: a caption with & or < shows as it stands.
@@ -43,7 +43,7 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
 
 // A button that shows only a picture, centred on a face of the given colour,
 // drawn at the button's device pixel ratio.
-QPushButton *makePictureButton(QWidget *parent, const QString &name, QRect geometry,
-                               const SharedPicture &picture, const QColor &face);
+QPushButton *makePictureButton(QWidget *parent, const QString &name, QRect geometry, const SharedPicture &picture,
+                               const QColor &face);
 
 } // namespace quorave

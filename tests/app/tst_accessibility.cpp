@@ -31,7 +31,11 @@ private Q_SLOTS:
 namespace {
 
 struct App {
-    App() : navigator(beeper, random, spellings) { navigator.start(); }
+    App()
+        : navigator(beeper, random, spellings)
+    {
+        navigator.start();
+    }
 
     void confirm() { QTest::mouseClick(widget<QPushButton>(QStringLiteral("courses"), "Command5"), Qt::LeftButton); }
     void startGame()

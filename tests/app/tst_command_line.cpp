@@ -15,7 +15,8 @@ using Action = CommandLineRequest::Action;
 
 Q_DECLARE_METATYPE(CommandLineRequest::Action)
 
-class TestCommandLine : public QObject {
+class TestCommandLine : public QObject
+{
     Q_OBJECT
 
 private Q_SLOTS:
@@ -43,17 +44,20 @@ void TestCommandLine::requests_data()
     QTest::newRow("--help") << QStringList{"quorave", "--help"} << Action::ShowHelp << false << QString();
     QTest::newRow("-h") << QStringList{"quorave", "-h"} << Action::ShowHelp << false << QString();
     QTest::newRow("--version") << QStringList{"quorave", "--version"} << Action::ShowVersion << false << QString();
-    QTest::newRow("help wins over version") << QStringList{"quorave", "--version", "--help"} << Action::ShowHelp << false << QString();
-    QTest::newRow("help wins over an unknown option") << QStringList{"quorave", "--bogus", "--help"} << Action::ShowHelp << false << QString();
-    QTest::newRow("version among Qt's options") << QStringList{"quorave", "-platform", "xcb", "--version"} << Action::ShowVersion << false << QString();
+    QTest::newRow("help wins over version")
+        << QStringList{"quorave", "--version", "--help"} << Action::ShowHelp << false << QString();
+    QTest::newRow("help wins over an unknown option")
+        << QStringList{"quorave", "--bogus", "--help"} << Action::ShowHelp << false << QString();
+    QTest::newRow("version among Qt's options")
+        << QStringList{"quorave", "-platform", "xcb", "--version"} << Action::ShowVersion << false << QString();
     QTest::newRow("unknown option") << QStringList{"quorave", "--bogus"} << Action::Refuse << false
                                     << "quorave: unknown option '--bogus'\n";
     QTest::newRow("one dash") << QStringList{"quorave", "-mute"} << Action::Refuse << false
                               << "quorave: unknown option '-mute'\n";
-    QTest::newRow("an option with a value") << QStringList{"quorave", "--mute=yes"} << Action::Refuse << false
-                                            << "quorave: unknown option '--mute=yes'\n";
-    QTest::newRow("the first wrong one is named") << QStringList{"quorave", "--mute", "-x", "--y"} << Action::Refuse << false
-                                                  << "quorave: unknown option '-x'\n";
+    QTest::newRow("an option with a value")
+        << QStringList{"quorave", "--mute=yes"} << Action::Refuse << false << "quorave: unknown option '--mute=yes'\n";
+    QTest::newRow("the first wrong one is named")
+        << QStringList{"quorave", "--mute", "-x", "--y"} << Action::Refuse << false << "quorave: unknown option '-x'\n";
     QTest::newRow("a file") << QStringList{"quorave", "sentences.txt"} << Action::Refuse << false
                             << "quorave: unexpected argument 'sentences.txt': the game opens no files\n";
     QTest::newRow("an empty argument") << QStringList{"quorave", ""} << Action::Refuse << false
@@ -81,30 +85,30 @@ void TestCommandLine::qtTakesItsOwn_data()
     QTest::newRow("nothing") << QStringList{"quorave"} << QStringList{"quorave"};
     QTest::newRow("the game's own stay") << QStringList{"quorave", "--mute", "--bogus", "x"}
                                          << QStringList{"quorave", "--mute", "--bogus", "x"};
-    QTest::newRow("an option and its value") << QStringList{"quorave", "-platform", "xcb", "--bogus"}
-                                             << QStringList{"quorave", "--bogus"};
-    QTest::newRow("two dashes read as one") << QStringList{"quorave", "--platform", "offscreen", "--display", ":9", "-x"}
-                                            << QStringList{"quorave", "-x"};
-    QTest::newRow("a value that looks like an option") << QStringList{"quorave", "-style", "--bogus"}
-                                                       << QStringList{"quorave"};
-    QTest::newRow("joined values") << QStringList{"quorave", "-style=fusion", "--stylesheet=a.qss", "-qmljsdebugger=port:1", "--mute"}
+    QTest::newRow("an option and its value")
+        << QStringList{"quorave", "-platform", "xcb", "--bogus"} << QStringList{"quorave", "--bogus"};
+    QTest::newRow("two dashes read as one")
+        << QStringList{"quorave", "--platform", "offscreen", "--display", ":9", "-x"} << QStringList{"quorave", "-x"};
+    QTest::newRow("a value that looks like an option")
+        << QStringList{"quorave", "-style", "--bogus"} << QStringList{"quorave"};
+    QTest::newRow("joined values") << QStringList{"quorave", "-style=fusion", "--stylesheet=a.qss",
+                                                  "-qmljsdebugger=port:1", "--mute"}
                                    << QStringList{"quorave", "--mute"};
     QTest::newRow("joined only where Qt joins") << QStringList{"quorave", "-platform=offscreen", "-session=1"}
                                                 << QStringList{"quorave", "-platform=offscreen", "-session=1"};
-    QTest::newRow("switches take no value") << QStringList{"quorave", "-reverse", "stray", "-nograb", "--testability"}
-                                            << QStringList{"quorave", "stray"};
-    QTest::newRow("a name that only begins like Qt's") << QStringList{"quorave", "-platforms", "a", "-styles"}
-                                                       << QStringList{"quorave", "-platforms", "a", "-styles"};
-    QTest::newRow("a value missing at the end") << QStringList{"quorave", "--mute", "-platform"}
-                                                << QStringList{"quorave", "--mute"};
-    QTest::newRow("the program's own name is kept") << QStringList{"-platform", "-reverse"}
-                                                    << QStringList{"-platform"};
+    QTest::newRow("switches take no value")
+        << QStringList{"quorave", "-reverse", "stray", "-nograb", "--testability"} << QStringList{"quorave", "stray"};
+    QTest::newRow("a name that only begins like Qt's")
+        << QStringList{"quorave", "-platforms", "a", "-styles"} << QStringList{"quorave", "-platforms", "a", "-styles"};
+    QTest::newRow("a value missing at the end")
+        << QStringList{"quorave", "--mute", "-platform"} << QStringList{"quorave", "--mute"};
+    QTest::newRow("the program's own name is kept") << QStringList{"-platform", "-reverse"} << QStringList{"-platform"};
     // Each option Qt takes: those with a value, then the switches.
     for (const char *option : {"-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
                                "-geometry", "-qwindowtitle", "-title", "-qwindowicon", "-icon", "-display", "-name",
                                "-visual", "-session", "-style", "-stylesheet", "-qmljsdebugger"})
-        QTest::addRow("%s VALUE", option) << QStringList{"quorave", option, "value", "stray"}
-                                          << QStringList{"quorave", "stray"};
+        QTest::addRow("%s VALUE", option)
+            << QStringList{"quorave", option, "value", "stray"} << QStringList{"quorave", "stray"};
     for (const char *option : {"-reverse", "-testability", "-widgetcount", "-nograb", "-dograb", "-qdevel", "-qdebug"})
         QTest::addRow("%s", option) << QStringList{"quorave", option, "stray"} << QStringList{"quorave", "stray"};
 }
@@ -161,19 +165,23 @@ void TestCommandLine::theGameAnswers_data()
     // Help and version answer with no window system at all.
     QTest::newRow("--version") << QStringList{"--version"} << false << 0 << versionText() << QString();
     QTest::newRow("--help") << QStringList{"--help"} << false << 0 << helpText() << QString();
-    QTest::newRow("-h with Qt's options") << QStringList{"-platform", "offscreen", "-h"} << false << 0 << helpText() << QString();
+    QTest::newRow("-h with Qt's options")
+        << QStringList{"-platform", "offscreen", "-h"} << false << 0 << helpText() << QString();
     QTest::newRow("unknown option") << QStringList{"--bogus"} << true << 2 << QString()
                                     << QStringLiteral("quorave: unknown option '--bogus'\n\n") + helpText();
-    QTest::newRow("Qt's options are Qt's") << QStringList{"-platform", "offscreen", "--mute", "-x"} << true << 2 << QString()
-                                           << QStringLiteral("quorave: unknown option '-x'\n\n") + helpText();
-    // A wrong argument is the game's to name, with no window system too.
-    QTest::newRow("unknown option, no window system") << QStringList{"--bogus"} << false << 2 << QString()
-                                                      << QStringLiteral("quorave: unknown option '--bogus'\n\n") + helpText();
-    QTest::newRow("a file, no window system") << QStringList{"stray"} << false << 2 << QString()
-                                              << QStringLiteral("quorave: unexpected argument 'stray': the game opens no files\n\n") + helpText();
-    QTest::newRow("Qt's options, no window system")
-        << QStringList{"-platform", "xcb", "--display", ":99", "-style=fusion", "--mute", "-x"} << false << 2 << QString()
+    QTest::newRow("Qt's options are Qt's")
+        << QStringList{"-platform", "offscreen", "--mute", "-x"} << true << 2 << QString()
         << QStringLiteral("quorave: unknown option '-x'\n\n") + helpText();
+    // A wrong argument is the game's to name, with no window system too.
+    QTest::newRow("unknown option, no window system")
+        << QStringList{"--bogus"} << false << 2 << QString()
+        << QStringLiteral("quorave: unknown option '--bogus'\n\n") + helpText();
+    QTest::newRow("a file, no window system")
+        << QStringList{"stray"} << false << 2 << QString()
+        << QStringLiteral("quorave: unexpected argument 'stray': the game opens no files\n\n") + helpText();
+    QTest::newRow("Qt's options, no window system")
+        << QStringList{"-platform", "xcb", "--display", ":99", "-style=fusion", "--mute", "-x"} << false << 2
+        << QString() << QStringLiteral("quorave: unknown option '-x'\n\n") + helpText();
 }
 
 void TestCommandLine::theGameAnswers()

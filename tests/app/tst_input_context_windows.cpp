@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include <windows.h>
 #include <imm.h>
+#include <windows.h>
 
 using namespace quorave;
 using namespace quorave::testing;

@@ -21,7 +21,8 @@ namespace {
 
 bool hasKana(const QString &text)
 {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x3041 && c.unicode() <= 0x30FF; });
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.unicode() >= 0x3041 && c.unicode() <= 0x30FF; });
 }
 
 } // namespace

@@ -25,11 +25,11 @@ void TestInputMethods::textInputDisabled_data()
     QTest::newRow("the player's list kept first")
         << QByteArray("zxdg_decoration_manager_v1,wp_fractional_scale_manager_v1")
         << "zxdg_decoration_manager_v1,wp_fractional_scale_manager_v1," + textInput;
-    QTest::newRow("one listed already")
-        << QByteArray("zwp_text_input_manager_v3") << QByteArray("zwp_text_input_manager_v3,qt_text_input_method_manager_v1,"
-                                                                 "zwp_text_input_manager_v1,zwp_text_input_manager_v2");
-    QTest::newRow("empty entries and spaces") << QByteArray(" , zxdg_decoration_manager_v1 ,,")
-                                              << "zxdg_decoration_manager_v1," + textInput;
+    QTest::newRow("one listed already") << QByteArray("zwp_text_input_manager_v3")
+                                        << QByteArray("zwp_text_input_manager_v3,qt_text_input_method_manager_v1,"
+                                                      "zwp_text_input_manager_v1,zwp_text_input_manager_v2");
+    QTest::newRow("empty entries and spaces")
+        << QByteArray(" , zxdg_decoration_manager_v1 ,,") << "zxdg_decoration_manager_v1," + textInput;
 }
 
 void TestInputMethods::textInputDisabled()

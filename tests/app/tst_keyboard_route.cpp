@@ -36,7 +36,8 @@ private Q_SLOTS:
 namespace {
 
 struct App {
-    App() : navigator(beeper, random, spellings)
+    App()
+        : navigator(beeper, random, spellings)
     {
         navigator.start();
         QTest::mouseClick(navigator.courseWindow().findChild<QPushButton *>(QStringLiteral("Command5")),
@@ -57,8 +58,8 @@ void TestKeyboardRoute::route_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("opened");
-    QTest::addColumn<QString>("back");   // the key that leaves it
-    QTest::addColumn<bool>("during");    // with a game running
+    QTest::addColumn<QString>("back"); // the key that leaves it
+    QTest::addColumn<bool>("during");  // with a game running
 
     // clang-format off
     QTest::newRow("F2, Escape") << int(Qt::Key_F2) << "Form2" << "Escape" << false;

@@ -21,7 +21,10 @@ private Q_SLOTS:
 namespace {
 QString describe(const QFont &font)
 {
-    return QStringLiteral("%1 %2pt%3").arg(font.family()).arg(font.pointSizeF()).arg(font.bold() ? QStringLiteral(" bold") : QString());
+    return QStringLiteral("%1 %2pt%3")
+        .arg(font.family())
+        .arg(font.pointSizeF())
+        .arg(font.bold() ? QStringLiteral(" bold") : QString());
 }
 } // namespace
 

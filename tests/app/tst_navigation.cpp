@@ -4,9 +4,9 @@
 #include "app/WindowPlacement.h"
 #include "courses/CourseWindow.h"
 #include "settings/SettingsWindow.h"
-#include "ui/PictureBox.h"
 #include "support/CountingBeeper.h"
 #include "support/FakeRandom.h"
+#include "ui/PictureBox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -80,14 +80,15 @@ protected:
 };
 
 struct App {
-    App() : navigator(beeper, random, spellings) { navigator.start(); }
+    App()
+        : navigator(beeper, random, spellings)
+    {
+        navigator.start();
+    }
 
     CourseWindow &courses() { return navigator.courseWindow(); }
     MainWindow *main() { return navigator.mainWindow(); }
-    QWidget *settings()
-    {
-        return navigator.settings() ? navigator.settings()->settingsWindow() : nullptr;
-    }
+    QWidget *settings() { return navigator.settings() ? navigator.settings()->settingsWindow() : nullptr; }
     void click(QWidget *window, const char *button)
     {
         auto *b = window->findChild<QPushButton *>(QString::fromLatin1(button));
@@ -172,7 +173,11 @@ void TestNavigation::startUp()
     if (!windowSystemPlacesWindows()) {
         const QRect screen = app.courses().screen()->availableGeometry();
         QVERIFY2((app.courses().frameGeometry().center() - screen.center()).manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("%1,%2 in %3x%4").arg(app.courses().geometry().x()).arg(app.courses().geometry().y()).arg(screen.width()).arg(screen.height())));
+                 qPrintable(QStringLiteral("%1,%2 in %3x%4")
+                                .arg(app.courses().geometry().x())
+                                .arg(app.courses().geometry().y())
+                                .arg(screen.width())
+                                .arg(screen.height())));
     }
     QCOMPARE(app.courses().currentCourse(), std::optional<Course>(Course::C));
     // No window but the course window exists.
@@ -248,19 +253,17 @@ void TestNavigation::transitions_data()
     const QString playing = QStringLiteral("hidden shown+enabled none");
     QTest::newRow("start") << QStringList{} << "shown+enabled none none" << false;
     QTest::newRow("confirm") << QStringList{"confirm"} << playing << false;
-    QTest::newRow("settings")
-        << QStringList{"confirm", "main:Command1"} << "hidden shown shown+enabled" << false;
-    QTest::newRow("settings closed")
-        << QStringList{"confirm", "main:Command1", "settings:Command1"} << "hidden shown+enabled hidden" << false;
-    QTest::newRow("settings close box")
-        << QStringList{"confirm", "main:Command1", "settings:close"} << "hidden shown+enabled hidden" << false;
+    QTest::newRow("settings") << QStringList{"confirm", "main:Command1"} << "hidden shown shown+enabled" << false;
+    QTest::newRow("settings closed") << QStringList{"confirm", "main:Command1", "settings:Command1"}
+                                     << "hidden shown+enabled hidden" << false;
+    QTest::newRow("settings close box") << QStringList{"confirm", "main:Command1", "settings:close"}
+                                        << "hidden shown+enabled hidden" << false;
     QTest::newRow("courses") << QStringList{"confirm", "main:Command2"} << "shown+enabled shown none" << false;
     QTest::newRow("courses confirmed") << QStringList{"confirm", "main:Command2", "confirm"} << playing << false;
-    QTest::newRow("courses close box") << QStringList{"confirm", "main:Command2", "courses:close"} << playing
-                                       << false;
+    QTest::newRow("courses close box") << QStringList{"confirm", "main:Command2", "courses:close"} << playing << false;
     QTest::newRow("settings then courses")
-        << QStringList{"confirm", "main:Command1", "settings:Command1", "main:Command2", "confirm"} << "hidden shown+enabled hidden"
-        << false;
+        << QStringList{"confirm", "main:Command1", "settings:Command1", "main:Command2", "confirm"}
+        << "hidden shown+enabled hidden" << false;
     QTest::newRow("close box at start-up") << QStringList{"courses:close"} << "hidden none none" << true;
     QTest::newRow("main closed") << QStringList{"confirm", "main:close"} << "hidden hidden none" << true;
     QTest::newRow("main closed with settings open")
@@ -377,8 +380,8 @@ void TestNavigation::closingShowsNoWindowAgain()
 
 void TestNavigation::heldKeysGoDarkWhenTheKeyboardLeaves_data()
 {
-    QTest::addColumn<QString>("away");       // how the keyboard leaves the main window
-    QTest::addColumn<QString>("back");       // and how it comes back
+    QTest::addColumn<QString>("away"); // how the keyboard leaves the main window
+    QTest::addColumn<QString>("back"); // and how it comes back
     QTest::addColumn<int>("key");
 
     const struct {
@@ -515,7 +518,7 @@ void TestNavigation::secondaryWindowsAreTransientForMain()
 void TestNavigation::activatingDisabledMainWindow_data()
 {
     QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("front");   // the window that ends up active
+    QTest::addColumn<QString>("front"); // the window that ends up active
 
     QTest::newRow("settings open") << QStringList{"confirm", "main:Command1"} << "Form2";
     QTest::newRow("courses open") << QStringList{"confirm", "main:Command2"} << "Form3";
@@ -555,7 +558,7 @@ void TestNavigation::activatingDisabledMainWindow()
 
 void TestNavigation::minimisedMainWindowComesBack_data()
 {
-    QTest::addColumn<QStringList>("steps");   // the main window is minimised before the last step
+    QTest::addColumn<QStringList>("steps"); // the main window is minimised before the last step
 
     QTest::newRow("閉じる") << QStringList{"confirm", "main:Command1", "settings:Command1"};
     QTest::newRow("settings close box") << QStringList{"confirm", "main:Command1", "settings:close"};

@@ -36,16 +36,13 @@ void TestWindowPlacement::centredPlace_data()
     QTest::newRow("fits: centred") << QSize(351, 211) << QRect(0, 0, 800, 800) << QPoint(224, 294);
     QTest::newRow("fits under a top panel") << QSize(351, 211) << QRect(0, 32, 1280, 992) << QPoint(464, 422);
     QTest::newRow("fits exactly") << QSize(640, 480) << QRect(0, 0, 640, 480) << QPoint(0, 0);
-    QTest::newRow("too wide: left edge, centred down")
-        << QSize(772, 396) << QRect(0, 0, 640, 480) << QPoint(0, 42);
-    QTest::newRow("too tall: top edge, centred across")
-        << QSize(400, 600) << QRect(0, 0, 640, 480) << QPoint(120, 0);
+    QTest::newRow("too wide: left edge, centred down") << QSize(772, 396) << QRect(0, 0, 640, 480) << QPoint(0, 42);
+    QTest::newRow("too tall: top edge, centred across") << QSize(400, 600) << QRect(0, 0, 640, 480) << QPoint(120, 0);
     QTest::newRow("too big both ways") << QSize(1777, 1105) << QRect(0, 0, 1280, 1024) << QPoint(0, 0);
     QTest::newRow("too big, under a top panel") << QSize(1777, 1105) << QRect(0, 32, 1280, 992) << QPoint(0, 32);
-    QTest::newRow("too big, second screen") << QSize(1777, 1105) << QRect(1280, 0, 1024, 768)
-                                            << QPoint(1280, 0);
-    QTest::newRow("too wide, screen left of the first") << QSize(772, 396) << QRect(-640, 0, 640, 480)
-                                                        << QPoint(-640, 42);
+    QTest::newRow("too big, second screen") << QSize(1777, 1105) << QRect(1280, 0, 1024, 768) << QPoint(1280, 0);
+    QTest::newRow("too wide, screen left of the first")
+        << QSize(772, 396) << QRect(-640, 0, 640, 480) << QPoint(-640, 42);
 }
 
 void TestWindowPlacement::centredPlace()
@@ -71,8 +68,14 @@ bool placedAlong(int frameStart, int frameLength, int areaStart, int areaLength)
 QString describe(QRect frame, QRect area)
 {
     return QStringLiteral("frame %1,%2 %3x%4 on %5,%6 %7x%8")
-        .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
-        .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(area.x())
+        .arg(area.y())
+        .arg(area.width())
+        .arg(area.height());
 }
 
 void checkPlaced(QWidget *window)

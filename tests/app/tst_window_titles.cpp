@@ -75,7 +75,8 @@ void TestWindowTitles::titles()
     navigator.start();
     QWidget *shown = &navigator.courseWindow();
     if (window != u"Form3") {
-        QTest::mouseClick(navigator.courseWindow().findChild<QPushButton *>(QStringLiteral("Command5")), Qt::LeftButton);
+        QTest::mouseClick(navigator.courseWindow().findChild<QPushButton *>(QStringLiteral("Command5")),
+                          Qt::LeftButton);
         shown = navigator.mainWindow();
     }
     if (window == u"Form2") {

@@ -26,8 +26,8 @@ inline void addTableRows(std::span<const TableRow> rows)
     QTest::addColumn<QString>("romaji");
     QTest::addColumn<int>("credit");
     for (const TableRow &row : rows) {
-        QTest::addRow("slot %d", row.slot) << row.slot << QString::fromUtf16(row.display)
-                                            << QString::fromLatin1(row.romaji) << row.credit;
+        QTest::addRow("slot %d", row.slot)
+            << row.slot << QString::fromUtf16(row.display) << QString::fromLatin1(row.romaji) << row.credit;
     }
 }
 

@@ -92,8 +92,8 @@ void TestComposition::compose()
 void TestComposition::unusedGroupsChangeNothing()
 {
     const SpellingStore defaults;
-    const SpellingStore changed = spellingsFrom(
-        QStringLiteral("je=zye sye=sye tye=cye li=xi lu=xu le=xe lo=xo lya=xya lyu=xyu lyo=xyo"));
+    const SpellingStore changed =
+        spellingsFrom(QStringLiteral("je=zye sye=sye tye=cye li=xi lu=xu le=xe lo=xo lya=xya lyu=xyu lyo=xyo"));
     for (const Sentence &sentence : courseCTable().slots)
         QCOMPARE(composeTarget(sentence, changed), composeTarget(sentence, defaults));
 }

@@ -85,14 +85,10 @@ void TestCourseB::storedTargets_data()
         int credit;
     };
     const Row rows[] = {
-        {"si", "ti", "n", "sisutemukittin", 14},
-        {"si", "ti", "nn", "sisutemukittinn", 15},
-        {"si", "chi", "n", "sisutemukicchin", 15},
-        {"si", "chi", "nn", "sisutemukicchinn", 16},
-        {"shi", "ti", "n", "shisutemukittin", 15},
-        {"shi", "ti", "nn", "shisutemukittinn", 16},
-        {"shi", "chi", "n", "shisutemukicchin", 16},
-        {"shi", "chi", "nn", "shisutemukicchinn", 17},
+        {"si", "ti", "n", "sisutemukittin", 14},     {"si", "ti", "nn", "sisutemukittinn", 15},
+        {"si", "chi", "n", "sisutemukicchin", 15},   {"si", "chi", "nn", "sisutemukicchinn", 16},
+        {"shi", "ti", "n", "shisutemukittin", 15},   {"shi", "ti", "nn", "shisutemukittinn", 16},
+        {"shi", "chi", "n", "shisutemukicchin", 16}, {"shi", "chi", "nn", "shisutemukicchinn", 17},
     };
     for (const Row &row : rows) {
         QTest::addRow("%s %s %s", row.si, row.ti, row.nn)

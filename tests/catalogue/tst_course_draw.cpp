@@ -65,8 +65,8 @@ void TestCourseDraw::lastSlotOfEachCourse()
 
 void TestCourseDraw::emptySlotPassedOver_data()
 {
-    QTest::addColumn<QList<int>>("slotsHit");   // of all 42 slots
-    QTest::addColumn<int>("sentenceHit");       // of the 41 sentences, -1 for none
+    QTest::addColumn<QList<int>>("slotsHit"); // of all 42 slots
+    QTest::addColumn<int>("sentenceHit");     // of the 41 sentences, -1 for none
     QTest::addColumn<int>("slot");
     QTest::addColumn<QString>("target");
 
@@ -74,14 +74,14 @@ void TestCourseDraw::emptySlotPassedOver_data()
     QTest::newRow("18, then 5") << QList<int>{18, 5} << -1 << 5 << QStringLiteral("dagasiya,misegotomoraouka.");
     QTest::newRow("18 twice, then 17") << QList<int>{18, 18, 17} << -1 << 17
                                        << QStringLiteral("ko-hi-nonakaniponzuga///!");
-    QTest::newRow("18 three times, 1st sentence") << QList<int>{18, 18, 18} << 0 << 0
-                                                  << QStringLiteral("renkyuutyuunikyuujitushukkin");
-    QTest::newRow("18 three times, 18th sentence") << QList<int>{18, 18, 18} << 17 << 17
-                                                   << QStringLiteral("ko-hi-nonakaniponzuga///!");
-    QTest::newRow("18 three times, 19th sentence") << QList<int>{18, 18, 18} << 18 << 19
-                                                   << QStringLiteral("naniyue,fuyunanoniudemakuri?");
-    QTest::newRow("18 three times, last sentence") << QList<int>{18, 18, 18} << 40 << 41
-                                                   << QStringLiteral("a,tyanneruhasuterunatte.");
+    QTest::newRow("18 three times, 1st sentence")
+        << QList<int>{18, 18, 18} << 0 << 0 << QStringLiteral("renkyuutyuunikyuujitushukkin");
+    QTest::newRow("18 three times, 18th sentence")
+        << QList<int>{18, 18, 18} << 17 << 17 << QStringLiteral("ko-hi-nonakaniponzuga///!");
+    QTest::newRow("18 three times, 19th sentence")
+        << QList<int>{18, 18, 18} << 18 << 19 << QStringLiteral("naniyue,fuyunanoniudemakuri?");
+    QTest::newRow("18 three times, last sentence")
+        << QList<int>{18, 18, 18} << 40 << 41 << QStringLiteral("a,tyanneruhasuterunatte.");
 }
 
 // One reseed, then the generator's next values until one lands on a
@@ -131,7 +131,9 @@ void TestCourseDraw::lastValueCoversEachSentenceOnce()
 class SeededRandom final : public RandomSource
 {
 public:
-    explicit SeededRandom(std::uint64_t seed) : m_seed(seed) {}
+    explicit SeededRandom(std::uint64_t seed)
+        : m_seed(seed)
+    {}
     void reseedFromClock() override { m_random.seed(m_seed); }
     double next() override { return m_random.next(); }
 

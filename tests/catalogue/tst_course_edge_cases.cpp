@@ -246,8 +246,8 @@ void TestCourseEdgeCases::unusedGroupsChangeNothing()
 {
     QFETCH(Course, course);
     const SpellingStore defaults;
-    const SpellingStore changed = spellingsFrom(
-        QStringLiteral("je=zye sye=sye tye=cye li=xi lu=xu le=xe lo=xo lya=xya lyu=xyu lyo=xyo"));
+    const SpellingStore changed =
+        spellingsFrom(QStringLiteral("je=zye sye=sye tye=cye li=xi lu=xu le=xe lo=xo lya=xya lyu=xyu lyo=xyo"));
     for (const Sentence &sentence : tableOf(course).slots)
         QCOMPARE(composeTarget(sentence, changed), composeTarget(sentence, defaults));
 }

@@ -51,32 +51,29 @@ void TestCourseKeys::keys_data()
     QTest::newRow("Enter at once plays course c") << QStringList{"Return Command5 c 1"};
     QTest::newRow("Space at once plays course c") << QStringList{"Space Command5 c 1"};
     QTest::newRow("keypad Enter at once plays course c") << QStringList{"Enter Command5 c 1"};
-    QTest::newRow("Tab goes round")
-        << QStringList{"Tab Command1 c 0", "Tab Command2 c 0", "Tab Command3 c 0",
-                       "Tab Command4 c 0", "Tab Command5 c 0", "Tab Command1 c 0"};
+    QTest::newRow("Tab goes round") << QStringList{"Tab Command1 c 0", "Tab Command2 c 0", "Tab Command3 c 0",
+                                                   "Tab Command4 c 0", "Tab Command5 c 0", "Tab Command1 c 0"};
     QTest::newRow("Shift+Tab goes round the other way")
-        << QStringList{"Backtab Command4 c 0", "Backtab Command3 c 0", "Backtab Command2 c 0",
-                       "Backtab Command1 c 0", "Backtab Command5 c 0"};
-    QTest::newRow("arrows go where they point and stop at the edges")
-        << QStringList{"Left Command4 c 0", "Up Command3 c 0", "Up Command2 c 0", "Up Command1 c 0",
-                       "Up Command1 c 0", "Left Command1 c 0", "Right Command5 c 0", "Right Command5 c 0",
-                       "Up Command5 c 0", "Down Command5 c 0", "Left Command4 c 0", "Down Command4 c 0",
-                       "Up Command3 c 0", "Right Command5 c 0"};
+        << QStringList{"Backtab Command4 c 0", "Backtab Command3 c 0", "Backtab Command2 c 0", "Backtab Command1 c 0",
+                       "Backtab Command5 c 0"};
+    QTest::newRow("arrows go where they point and stop at the edges") << QStringList{
+        "Left Command4 c 0", "Up Command3 c 0",    "Up Command2 c 0",    "Up Command1 c 0",   "Up Command1 c 0",
+        "Left Command1 c 0", "Right Command5 c 0", "Right Command5 c 0", "Up Command5 c 0",   "Down Command5 c 0",
+        "Left Command4 c 0", "Down Command4 c 0",  "Up Command3 c 0",    "Right Command5 c 0"};
     QTest::newRow("choosing a course does not confirm it")
-        << QStringList{"Tab Command1 c 0", "Space Command1 s 0", "Down Command2 s 0", "Return Command2 a 0",
+        << QStringList{"Tab Command1 c 0",  "Space Command1 s 0", "Down Command2 s 0",  "Return Command2 a 0",
                        "Down Command3 a 0", "Enter Command3 b 0", "Right Command5 b 0", "Space Command5 b 1"};
     QTest::newRow("choosing the current course changes nothing")
         << QStringList{"Backtab Command4 c 0", "Return Command4 c 0", "Space Command4 c 0"};
     QTest::newRow("a held Enter acts once, when it comes up")
-        << QStringList{"Tab Command1 c 0", "+Return Command1(down) c 0", "*Return Command1(down) c 0",
-                       "*Return Command1(down) c 0", "-Return Command1 s 0", "Tab Command2 s 0",
-                       "Tab Command3 s 0", "Tab Command4 s 0", "Tab Command5 s 0",
+        << QStringList{"Tab Command1 c 0",           "+Return Command1(down) c 0", "*Return Command1(down) c 0",
+                       "*Return Command1(down) c 0", "-Return Command1 s 0",       "Tab Command2 s 0",
+                       "Tab Command3 s 0",           "Tab Command4 s 0",           "Tab Command5 s 0",
                        "+Return Command5(down) s 0", "*Return Command5(down) s 0", "-Return Command5 s 1"};
     QTest::newRow("a held Space acts when it comes up")
         << QStringList{"+Space Command5(down) c 0", "-Space Command5 c 1"};
     QTest::newRow("moving away from a held key lets it go")
-        << QStringList{"+Return Command5(down) c 0", "Left Command4 c 0", "-Return Command4 c 0",
-                       "Tab Command5 c 0"};
+        << QStringList{"+Return Command5(down) c 0", "Left Command4 c 0", "-Return Command4 c 0", "Tab Command5 c 0"};
 }
 
 void TestCourseKeys::keys()

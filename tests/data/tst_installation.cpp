@@ -88,8 +88,7 @@ QHash<QString, QString> desktopEntryKeys(const QString &path)
 
 // The text of the first element with this name whose attribute, if one is
 // named, has the given value.
-QString metainfoText(const QString &element, const QString &attribute = QString(),
-                     const QString &value = QString())
+QString metainfoText(const QString &element, const QString &attribute = QString(), const QString &value = QString())
 {
     QFile file(staged(metainfoPath()));
     if (!file.open(QIODevice::ReadOnly))
@@ -127,7 +126,7 @@ double meanDifference(const QImage &a, const QImage &b)
             const QRgb p = x.pixel(col, row);
             const QRgb q = y.pixel(col, row);
             total += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q))
-                     + qAbs(qAlpha(p) - qAlpha(q));
+                + qAbs(qAlpha(p) - qAlpha(q));
         }
     }
     return total / (4.0 * x.width() * x.height());
@@ -165,8 +164,7 @@ void TestInstallation::initTestCase()
     install.start(QStringLiteral(QUORAVE_CMAKE_COMMAND),
                   {QStringLiteral("--install"), QStringLiteral(QUORAVE_BUILD_DIR)});
     QVERIFY(install.waitForFinished(-1));
-    QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
-             install.readAll().constData());
+    QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0, install.readAll().constData());
 }
 
 void TestInstallation::installedFiles_data()
@@ -199,11 +197,9 @@ void TestInstallation::validators_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("path");
-    QTest::newRow("desktop entry") << QStringLiteral("desktop-file-validate") << QStringList()
-                                   << desktopEntryPath();
+    QTest::newRow("desktop entry") << QStringLiteral("desktop-file-validate") << QStringList() << desktopEntryPath();
     QTest::newRow("metainfo") << QStringLiteral("appstreamcli")
-                              << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net")}
-                              << metainfoPath();
+                              << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net")} << metainfoPath();
 }
 
 void TestInstallation::validators()
@@ -244,8 +240,7 @@ void TestInstallation::metainfoMatchesTheProgram()
     QCOMPARE(metainfoText(QStringLiteral("launchable"), QStringLiteral("type"), QStringLiteral("desktop-id")),
              appId() + QStringLiteral(".desktop"));
     QCOMPARE(metainfoText(QStringLiteral("binary")), QFileInfo(QStringLiteral(QUORAVE_GAME_PATH)).fileName());
-    QCOMPARE(metainfoAttribute(QStringLiteral("release"), QStringLiteral("version")),
-             QStringLiteral(QUORAVE_VERSION));
+    QCOMPARE(metainfoAttribute(QStringLiteral("release"), QStringLiteral("version")), QStringLiteral(QUORAVE_VERSION));
     QVERIFY(!metainfoText(QStringLiteral("summary"), QStringLiteral("xml:lang"), QStringLiteral("ja")).isEmpty());
     QCOMPARE(metainfoText(QStringLiteral("control")), QStringLiteral("keyboard"));
 }
@@ -267,8 +262,9 @@ void TestInstallation::licenceIsStated()
     QStringList spelledOut;
     for (const QString &paragraph : paragraphs) {
         const QStringList lines = paragraph.split(QLatin1Char('\n'));
-        const auto licence = std::find_if(lines.begin(), lines.end(),
-                                          [](const QString &line) { return line.startsWith(QStringLiteral("License: ")); });
+        const auto licence = std::find_if(lines.begin(), lines.end(), [](const QString &line) {
+            return line.startsWith(QStringLiteral("License: "));
+        });
         if (licence == lines.end())
             continue;
         const QString name = licence->mid(9);

@@ -52,8 +52,7 @@ bool render(const QStringList &arguments)
 {
     QProcess renderer;
     renderer.start(QStringLiteral(QUORAVE_RENDER_ICON), arguments);
-    return renderer.waitForFinished(60000) && renderer.exitStatus() == QProcess::NormalExit
-           && renderer.exitCode() == 0;
+    return renderer.waitForFinished(60000) && renderer.exitStatus() == QProcess::NormalExit && renderer.exitCode() == 0;
 }
 
 } // namespace

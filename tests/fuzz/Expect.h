@@ -8,10 +8,10 @@
 
 // A promise of the game's code that an input broke: named on standard
 // error, then an abort, which libFuzzer keeps as a crash with its input.
-#define FUZZ_EXPECT(condition, detail)                                                                   \
-    do {                                                                                                \
-        if (!(condition))                                                                               \
-            ::quorave::fuzzing::brokenPromise(#condition, __FILE__, __LINE__, (detail));                \
+#define FUZZ_EXPECT(condition, detail)                                                                                 \
+    do {                                                                                                               \
+        if (!(condition))                                                                                              \
+            ::quorave::fuzzing::brokenPromise(#condition, __FILE__, __LINE__, (detail));                               \
     } while (false)
 
 namespace quorave::fuzzing {

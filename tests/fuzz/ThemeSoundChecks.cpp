@@ -59,8 +59,8 @@ void checkFile(const SoundThemeQuery &query, const ThemeSound &sound, const QStr
 
     const QFileInfo file(sound.path);
     const QString fileName = file.fileName();
-    const auto extension = std::find_if(extensions.begin() + 1, extensions.end(),
-                                        [&](QLatin1String e) { return fileName.endsWith(e); });
+    const auto extension =
+        std::find_if(extensions.begin() + 1, extensions.end(), [&](QLatin1String e) { return fileName.endsWith(e); });
     FUZZ_EXPECT(extension != extensions.end(), QStringLiteral("not a sound file: ") + shown());
     const QString name = fileName.chopped(extension->size());
     FUZZ_EXPECT(names.contains(name), QStringLiteral("a name not asked for: ") + shown());
@@ -87,7 +87,8 @@ bool themeHoldsAny(const SoundThemeQuery &query, const QString &theme, const QSt
         for (const QString &directory : index.directories) {
             for (const QString &subfolder : subfolders) {
                 for (const QString &themeDir : query.dataDirs) {
-                    if (holdsAny(themeDir + QStringLiteral("/sounds/") + theme + QLatin1Char('/') + directory + subfolder,
+                    if (holdsAny(themeDir + QStringLiteral("/sounds/") + theme + QLatin1Char('/') + directory
+                                     + subfolder,
                                  names))
                         return true;
                 }

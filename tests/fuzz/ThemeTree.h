@@ -13,10 +13,8 @@ namespace quorave::fuzzing {
 //                 line "." alone (or the end), byte for byte
 // PATH is relative to the tree's folder; one that would leave it (absolute,
 // "..", ".") is left out, and so is all past the hundredth entry.
-struct ThemeTree
-{
-    struct Index
-    {
+struct ThemeTree {
+    struct Index {
         QString folder;
         QByteArray text;
     };

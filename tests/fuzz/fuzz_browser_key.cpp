@@ -27,8 +27,7 @@ using namespace quorave;
 
 namespace {
 
-struct Input
-{
+struct Input {
     BrowserKey key;
     int location = 0;
 };
@@ -45,13 +44,26 @@ Input readInput(std::string_view text, std::unique_ptr<char[]> &codeBuffer)
     const std::size_t flagsEnd = std::min(line.find(' '), line.size());
     for (const char flag : line.substr(0, flagsEnd)) {
         switch (flag) {
-        case 'u': input.key.press = false; break;
-        case 'r': input.key.repeat = true; break;
-        case 's': input.key.shift = true; break;
-        case 'c': input.key.control = true; break;
-        case 'a': input.key.alt = true; break;
-        case 'm': input.key.meta = true; break;
-        default: break;
+        case 'u':
+            input.key.press = false;
+            break;
+        case 'r':
+            input.key.repeat = true;
+            break;
+        case 's':
+            input.key.shift = true;
+            break;
+        case 'c':
+            input.key.control = true;
+            break;
+        case 'a':
+            input.key.alt = true;
+            break;
+        case 'm':
+            input.key.meta = true;
+            break;
+        default:
+            break;
         }
     }
     std::string_view rest = line.substr(std::min(flagsEnd + 1, line.size()));
@@ -90,7 +102,8 @@ char32_t codePoint(const QString &character)
 
 const WebKey *tableEntry(std::string_view code)
 {
-    const auto found = std::find_if(std::begin(webKeys), std::end(webKeys), [code](const WebKey &k) { return k.code == code; });
+    const auto found =
+        std::find_if(std::begin(webKeys), std::end(webKeys), [code](const WebKey &k) { return k.code == code; });
     return found == std::end(webKeys) ? nullptr : found;
 }
 
@@ -132,13 +145,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const bool shortcut = isBrowserShortcut(key);
     FUZZ_EXPECT(shortcut == (key.control || key.alt || key.meta), shown());
-    FUZZ_EXPECT(browserKeepsKey(key)
-                    == (key.key == QLatin1String("F5") || key.key == QLatin1String("F11") || key.key == QLatin1String("F12")),
-                shown());
+    FUZZ_EXPECT(
+        browserKeepsKey(key)
+            == (key.key == QLatin1String("F5") || key.key == QLatin1String("F11") || key.key == QLatin1String("F12")),
+        shown());
 
     const TranslatedKey translated = translateBrowserKey(key);
     FUZZ_EXPECT(translated.type == (key.press ? QEvent::KeyPress : QEvent::KeyRelease), shown());
-    FUZZ_EXPECT(translated.autoRepeat == (key.press && key.repeat), QStringLiteral("a keyup never repeats: ") + shown());
+    FUZZ_EXPECT(translated.autoRepeat == (key.press && key.repeat),
+                QStringLiteral("a keyup never repeats: ") + shown());
 
     Qt::KeyboardModifiers modifiers;
     modifiers.setFlag(Qt::ShiftModifier, key.shift);

@@ -99,7 +99,8 @@ void checkRequest(const QStringList &arguments)
         ? QStringLiteral("quorave: unknown option '") + *wrong + QStringLiteral("'\n")
         : QStringLiteral("quorave: unexpected argument '") + *wrong + QStringLiteral("': the game opens no files\n");
     FUZZ_EXPECT(request.problem == named,
-                QStringLiteral("the first wrong argument is named: ") + shown() + QStringLiteral(" gave ") + request.problem);
+                QStringLiteral("the first wrong argument is named: ") + shown() + QStringLiteral(" gave ")
+                    + request.problem);
 }
 
 } // namespace
@@ -130,8 +131,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_EXPECT(next < arguments.size(), QStringLiteral("not a subsequence: ") + shown());
         ++next;
     }
-    FUZZ_EXPECT(kept == expectedWithoutQtOptions(arguments), QStringLiteral("read unlike its arguments: ") + shown()
-                + QStringLiteral(" rather than ") + quoted(expectedWithoutQtOptions(arguments)));
+    FUZZ_EXPECT(kept == expectedWithoutQtOptions(arguments),
+                QStringLiteral("read unlike its arguments: ") + shown() + QStringLiteral(" rather than ")
+                    + quoted(expectedWithoutQtOptions(arguments)));
     // Nothing of Qt's is left to take.
     FUZZ_EXPECT(withoutQtOptions(kept) == kept, shown());
 

@@ -32,8 +32,7 @@ constexpr qint64 mostFloats(int channels)
     return channels <= 8 ? qint64(1) << 16 : qint64(1) << 20;
 }
 
-struct Reader
-{
+struct Reader {
     const std::uint8_t *data;
     std::size_t size;
     std::size_t at = 0;
@@ -86,7 +85,9 @@ __attribute__((no_sanitize("coverage"))) void checkValues(const Sample &sample, 
     for (std::size_t i = 0; i < sample.samples.size(); ++i) {
         const qint16 value = sample.samples[i];
         const qint16 unfaded = expectedValue(decoded[i]);
-        const auto at = [&] { return QStringLiteral("sample %1: %2 for %3, ").arg(i).arg(value).arg(decoded[i]) + shown(); };
+        const auto at = [&] {
+            return QStringLiteral("sample %1: %2 for %3, ").arg(i).arg(value).arg(decoded[i]) + shown();
+        };
         FUZZ_EXPECT(value >= -32767 && value <= 32767, at());
         // Rounded in float or in double, a value may differ by one.
         if (!cutShort)

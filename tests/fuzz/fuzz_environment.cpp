@@ -10,8 +10,8 @@
 // themes written at the start (themeTree below): "HOME=%D/home".
 
 #include "Expect.h"
-#include "QuietQt.h"
 #include "PrivateFolder.h"
+#include "QuietQt.h"
 #include "ThemeSoundChecks.h"
 #include "ThemeTree.h"
 #include "sound/DesktopSoundSettings.h"
@@ -30,8 +30,8 @@ using namespace quorave::fuzzing;
 
 namespace {
 
-constexpr std::array variables{"XDG_DATA_HOME", "XDG_DATA_DIRS", "HOME", "LC_ALL", "LC_MESSAGES", "LANG",
-                               "XDG_CURRENT_DESKTOP"};
+constexpr std::array variables{"XDG_DATA_HOME", "XDG_DATA_DIRS",      "HOME", "LC_ALL", "LC_MESSAGES",
+                               "LANG",          "XDG_CURRENT_DESKTOP"};
 
 // A user's theme inheriting an installed one, a silenced one, translated
 // sounds, and a sound laid straight in a data folder's sounds/.
@@ -89,8 +89,7 @@ void setVariable(std::size_t which, const std::optional<QByteArray> &value)
     std::free(previous);
 }
 
-struct Input
-{
+struct Input {
     std::array<std::optional<QByteArray>, variables.size()> values;
     QString theme;
 };
@@ -181,8 +180,9 @@ void checkLocale(const Input &input, const QString &locale, const QStringList &v
 void checkThemeName(const QString &setting)
 {
     const bool plain = isPlainThemeName(setting);
-    FUZZ_EXPECT(!plain || (!setting.isEmpty() && !setting.contains(QLatin1Char('/')) && setting != QLatin1String(".")
-                           && setting != QLatin1String("..")),
+    FUZZ_EXPECT(!plain
+                    || (!setting.isEmpty() && !setting.contains(QLatin1Char('/')) && setting != QLatin1String(".")
+                        && setting != QLatin1String("..")),
                 setting);
     const QString searched = themeToSearch(setting);
     FUZZ_EXPECT(isPlainThemeName(searched), setting);
@@ -207,8 +207,9 @@ bool checkDesktop(const QByteArray &desktops)
     if (colon < 0)
         FUZZ_EXPECT(gnome == isGnomeLike(desktops), shown);
     else
-        FUZZ_EXPECT(gnome == (desktopUsesGnomeSoundSettings(desktops.left(colon))
-                              || desktopUsesGnomeSoundSettings(desktops.mid(colon + 1))),
+        FUZZ_EXPECT(gnome
+                        == (desktopUsesGnomeSoundSettings(desktops.left(colon))
+                            || desktopUsesGnomeSoundSettings(desktops.mid(colon + 1))),
                     shown);
     return gnome;
 }

@@ -37,7 +37,8 @@ bool operator==(const ThemeIndex &a, const ThemeIndex &b)
 
 QString described(const ThemeIndex &index)
 {
-    return QStringLiteral("parents ") + quoted(index.parents) + QStringLiteral(" directories ") + quoted(index.directories);
+    return QStringLiteral("parents ") + quoted(index.parents) + QStringLiteral(" directories ")
+        + quoted(index.directories);
 }
 
 } // namespace

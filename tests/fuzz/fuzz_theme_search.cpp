@@ -15,8 +15,8 @@
 // environment hold none (an index may).
 
 #include "Expect.h"
-#include "QuietQt.h"
 #include "PrivateFolder.h"
+#include "QuietQt.h"
 #include "ThemeSoundChecks.h"
 #include "ThemeTree.h"
 #include "sound/SoundTheme.h"
@@ -73,7 +73,8 @@ bool treeHoldsDisabled(const QStringList &names)
 {
     const QLatin1String disabled(".disabled");
     std::error_code ignored;
-    for (const auto &entry : std::filesystem::recursive_directory_iterator(QFile::encodeName(root()).toStdString(), ignored)) {
+    for (const auto &entry :
+         std::filesystem::recursive_directory_iterator(QFile::encodeName(root()).toStdString(), ignored)) {
         const QString fileName = QFile::decodeName(QByteArray::fromStdString(entry.path().filename().string()));
         if (entry.is_regular_file(ignored) && fileName.endsWith(disabled)
             && names.contains(fileName.chopped(disabled.size())))
@@ -94,7 +95,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     emptyFolder(root());
-    const ThemeTree tree = readThemeTree(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const ThemeTree tree =
+        readThemeTree(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
     writeThemeTree(tree, root());
     const SoundThemeQuery query = queryOf(tree.otherLines);
 

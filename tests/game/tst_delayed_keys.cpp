@@ -36,9 +36,10 @@ public:
         if (!event->spontaneous() || (type != QEvent::KeyPress && type != QEvent::KeyRelease))
             return false;
         const auto &key = static_cast<const QKeyEvent &>(*event);
-        held.push_back({target, std::make_unique<QKeyEvent>(type, key.key(), key.modifiers(), key.nativeScanCode(),
-                                                            key.nativeVirtualKey(), key.nativeModifiers(),
-                                                            key.text(), key.isAutoRepeat(), key.count())});
+        held.push_back(
+            {target,
+             std::make_unique<QKeyEvent>(type, key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+                                         key.nativeModifiers(), key.text(), key.isAutoRepeat(), key.count())});
         return true;
     }
 
@@ -60,7 +61,7 @@ public:
 
 void TestDelayedKeys::keys_data()
 {
-    QTest::addColumn<bool>("bridgeFirst");   // installed before the main window existed
+    QTest::addColumn<bool>("bridgeFirst"); // installed before the main window existed
     QTest::addColumn<QString>("case_");
 
     for (const bool first : {true, false}) {
@@ -102,13 +103,13 @@ void TestDelayedKeys::keys()
     QCOMPARE(f.counters().waitingForStart, flagFalse);
     QCOMPARE(focusName(&f.form()), QStringLiteral("Text1"));
     QCOMPARE(f.answer()->text(), QString());
-    QCOMPARE(f.beeper.take(), 2);   // the cap, the start: once each
+    QCOMPARE(f.beeper.take(), 2); // the cap, the start: once each
     f.game().stopwatchTimer()->stop();
     f.ticks(3);
 
     if (case_ == u"right answer") {
         type(f.caption("Label78"));
-        QCOMPARE(f.answer()->text(), QString());   // all still held
+        QCOMPARE(f.answer()->text(), QString()); // all still held
         clickHeld(Qt::Key_Return);
         QCOMPARE(f.counters().solvedCount, 1);
         QCOMPARE(f.answer()->text(), QString());

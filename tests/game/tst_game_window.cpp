@@ -99,8 +99,9 @@ void TestGameWindow::loadedState()
     QCOMPARE(f.game().stopwatchTimer()->interval(), 100);
     QCOMPARE(f.game().stopwatchTimer()->timerType(), Qt::PreciseTimer);
     for (int row = 0; row < 6; ++row)
-        QCOMPARE(f.form().findChild<QWidget *>(QStringLiteral("Picture%1").arg(row + 2))
-                     ->findChildren<QLabel *>().size(), 8);
+        QCOMPARE(
+            f.form().findChild<QWidget *>(QStringLiteral("Picture%1").arg(row + 2))->findChildren<QLabel *>().size(),
+            8);
     QCOMPARE(f.caption("Label93"), QStringLiteral("Final check"));
     QCOMPARE(f.label("Label93")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QCOMPARE(f.label("Label129")->palette().color(QPalette::WindowText), QColor(0, 0, 0xC0));
@@ -114,10 +115,10 @@ void TestGameWindow::namedWidgets()
 {
     GameWindowFixture f;
     QCOMPARE(f.form().objectName(), QStringLiteral("form1"));
-    QStringList names = {"Command1", "Command2", "Frame1", "Frame2", "Frame3", "Picture1", "tokuten",
-                         "Label75", "Label76", "Label77", "Label78", "Label79", "Label80", "Label81",
-                         "Label82", "Label137", "Label138", "Text1", "Line1", "Line2", "Shape2",
-                         "Label83", "Label85", "Label87", "Label89", "Label91", "Label93"};
+    QStringList names = {"Command1", "Command2", "Frame1",   "Frame2",  "Frame3",  "Picture1", "tokuten",
+                         "Label75",  "Label76",  "Label77",  "Label78", "Label79", "Label80",  "Label81",
+                         "Label82",  "Label137", "Label138", "Text1",   "Line1",   "Line2",    "Shape2",
+                         "Label83",  "Label85",  "Label87",  "Label89", "Label91", "Label93"};
     for (int n = 67; n <= 74; ++n)
         names << QStringLiteral("Label%1").arg(n);
     for (int n : {84, 86, 88, 90, 92, 94, 95, 96})
@@ -249,12 +250,12 @@ void TestGameWindow::correctAnswerFillsLapRow()
     QCOMPARE(f.label("Label96")->parentWidget()->objectName(), QStringLiteral("Picture2"));
     QCOMPARE(f.caption("Label69"), QStringLiteral("2"));
     QCOMPARE(f.caption("Label74"), QStringLiteral("4"));
-    QCOMPARE(f.caption("Label90"), QStringLiteral("2"));   // row 1, seconds
-    QCOMPARE(f.caption("Label84"), QStringLiteral("4"));   // row 1, tenths
-    QCOMPARE(f.caption("Label86"), QStringLiteral("0"));   // row 1, fixed digit
+    QCOMPARE(f.caption("Label90"), QStringLiteral("2")); // row 1, seconds
+    QCOMPARE(f.caption("Label84"), QStringLiteral("4")); // row 1, tenths
+    QCOMPARE(f.caption("Label86"), QStringLiteral("0")); // row 1, fixed digit
     QCOMPARE(f.caption("Label94"), QStringLiteral(","));
     QCOMPARE(f.caption("Label138"), QStringLiteral("2"));
-    QCOMPARE(f.caption("Label97"), QStringLiteral("0"));   // row 2 untouched
+    QCOMPARE(f.caption("Label97"), QStringLiteral("0")); // row 2 untouched
 }
 
 void TestGameWindow::wrongAnswerPenalty()
@@ -364,7 +365,7 @@ void TestGameWindow::sixthAnswerEndsTheGame()
     f.game().stopwatchTimer()->start();
     f.release(Qt::Key_Return);
 
-    QCOMPARE(f.beeper.take(), 2);  // the press's cap, then the end
+    QCOMPARE(f.beeper.take(), 2); // the press's cap, then the end
     QCOMPARE(f.lapRow(6), QStringLiteral("00,05,09"));
     QVERIFY(!f.game().stopwatchTimer()->isActive());
     QVERIFY(!f.okButton()->isEnabled());
@@ -508,7 +509,7 @@ void TestGameWindow::displayKeepsLastTimeUntilFirstTick()
     f.startGame();
     f.ticks(123);
     QCOMPARE(f.caption("Label71") + f.caption("Label69") + f.caption("Label74"), QStringLiteral("122"));
-    f.press(Qt::Key_Space);  // a typed space, not a new game
+    f.press(Qt::Key_Space); // a typed space, not a new game
     QCOMPARE(f.counters().waitingForStart, flagFalse);
 }
 
@@ -628,7 +629,7 @@ void TestGameWindow::solvedSentenceLeavesNoUndoHistory()
 
 void TestGameWindow::releaseWithoutItsPress_data()
 {
-    QTest::addColumn<QString>("before");   // where the game is
+    QTest::addColumn<QString>("before"); // where the game is
     QTest::addColumn<int>("key");
     // Pressed here before the keyboard went to another window, or not at all.
     QTest::addColumn<bool>("pressedElsewhere");

@@ -116,7 +116,7 @@ void hold(GameWindowFixture &f, int key, quint32 scanCode, int repeats, bool mar
 void TestHeldKeys::sequences_data()
 {
     QTest::addColumn<QString>("sequence");
-    QTest::addColumn<QString>("handed");   // what the game is handed, in order
+    QTest::addColumn<QString>("handed"); // what the game is handed, in order
     QTest::addColumn<int>("releases");
 
     // clang-format off

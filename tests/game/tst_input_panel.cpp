@@ -104,7 +104,7 @@ void TestInputPanel::initTestCase()
 
 void TestInputPanel::nothingAsksForTextInput_data()
 {
-    QTest::addColumn<bool>("automaticPanel");   // Qt's requests for a panel on key releases and clicks, put back
+    QTest::addColumn<bool>("automaticPanel"); // Qt's requests for a panel on key releases and clicks, put back
     QTest::addColumn<bool>("requestsExpected");
 
     QTest::newRow("the game") << false << false;
@@ -148,10 +148,18 @@ void TestInputPanel::nothingAsksForTextInput()
             Qt::Key key;
             Qt::KeyboardModifiers modifiers;
         } more[] = {
-            {Qt::Key_Left, {}}, {Qt::Key_Right, {}}, {Qt::Key_Home, {}}, {Qt::Key_End, {}},
-            {Qt::Key_Delete, {}}, {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier},
-            {Qt::Key_Y, Qt::ControlModifier}, {Qt::Key_Escape, {}}, {Qt::Key_F5, {}},
-            {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Tab, {}},
+            {Qt::Key_Left, {}},
+            {Qt::Key_Right, {}},
+            {Qt::Key_Home, {}},
+            {Qt::Key_End, {}},
+            {Qt::Key_Delete, {}},
+            {Qt::Key_A, Qt::ControlModifier},
+            {Qt::Key_Z, Qt::ControlModifier},
+            {Qt::Key_Y, Qt::ControlModifier},
+            {Qt::Key_Escape, {}},
+            {Qt::Key_F5, {}},
+            {Qt::Key_Enter, Qt::KeypadModifier},
+            {Qt::Key_Tab, {}},
         };
         for (const auto &key : more)
             QTest::keyClick(window, key.key, key.modifiers);

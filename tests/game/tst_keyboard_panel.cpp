@@ -27,7 +27,10 @@ QLabel *capLabel(GameWindowFixture &f, int number)
                                                          Qt::FindDirectChildrenOnly);
 }
 
-QColor backOf(QLabel *label) { return label->palette().color(QPalette::Window); }
+QColor backOf(QLabel *label)
+{
+    return label->palette().color(QPalette::Window);
+}
 
 QColor shadeColor(int number, Shade shade)
 {
@@ -59,9 +62,8 @@ void checkColors(GameWindowFixture &f, const CapColors &before, int cap, Shade s
     for (int n = 1; n <= keycaps::count; ++n) {
         const QColor expected = n == cap ? shadeColor(n, shade) : before[size_t(n - 1)];
         if (now[size_t(n - 1)] != expected) {
-            QFAIL(qPrintable(QStringLiteral("Label%1 is %2, expected %3")
-                                 .arg(n)
-                                 .arg(now[size_t(n - 1)].name(), expected.name())));
+            QFAIL(qPrintable(
+                QStringLiteral("Label%1 is %2, expected %3").arg(n).arg(now[size_t(n - 1)].name(), expected.name())));
         }
     }
 }
@@ -106,8 +108,8 @@ void TestKeyboardPanel::keys_data()
     QTest::addColumn<uint>("scanCode");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("viaQTest");   // QTest's own events, without scan codes
-    QTest::addColumn<int>("cap");          // 0: no cap reacts
+    QTest::addColumn<bool>("viaQTest"); // QTest's own events, without scan codes
+    QTest::addColumn<int>("cap");       // 0: no cap reacts
     QTest::addColumn<int>("pressBeeps");
     QTest::addColumn<int>("pressShade");
     QTest::addColumn<int>("releaseBeeps");
@@ -123,8 +125,7 @@ void TestKeyboardPanel::keys_data()
         QTest::newRow(name) << key << scan << mods << text << qtest << cap << 0 << int(Initial) << 1 << int(Rest);
     };
     auto nothing = [](const char *name, int key, uint scan, int mods, bool qtest) {
-        QTest::newRow(name) << key << scan << mods << QString() << qtest << 0 << 0 << int(Initial) << 0
-                            << int(Initial);
+        QTest::newRow(name) << key << scan << mods << QString() << qtest << 0 << 0 << int(Initial) << 0 << int(Initial);
     };
 
     lights("letter a", Qt::Key_A, scan::a, none, QStringLiteral("a"), false, 3);
@@ -227,7 +228,8 @@ void TestKeyboardPanel::autoRepeat_data()
     QTest::addColumn<int>("heldShade");
 
     QTest::newRow("letter j") << int(Qt::Key_J) << uint(scan::j) << 27 << 1 << 0 << int(Lit);
-    QTest::newRow("backspace") << int(Qt::Key_Backspace) << uint(scan::backspace) << keycaps::backspace << 1 << 0 << int(Lit);
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << uint(scan::backspace) << keycaps::backspace << 1 << 0
+                               << int(Lit);
     QTest::newRow("space") << int(Qt::Key_Space) << uint(scan::space) << keycaps::space << 1 << 0 << int(Lit);
     QTest::newRow("comma") << int(Qt::Key_Comma) << uint(scan::comma) << 32 << 0 << 1 << int(Initial);
     QTest::newRow("keypad 2") << int(Qt::Key_2) << uint(scan::keypad2) << 0 << 0 << 0 << int(Initial);
@@ -351,7 +353,7 @@ void TestKeyboardPanel::restColourStays()
 
 void TestKeyboardPanel::enterBeeps_data()
 {
-    QTest::addColumn<QString>("answer");   // "=" stands for the target
+    QTest::addColumn<QString>("answer"); // "=" stands for the target
     QTest::addColumn<int>("pressBeeps");
     QTest::addColumn<QColor>("answerColor");
 
@@ -389,7 +391,7 @@ void TestKeyboardPanel::enterBeeps()
 
 void TestKeyboardPanel::spaceBeeps_data()
 {
-    QTest::addColumn<int>("state");   // 0 loaded, 1 waiting, 2 running
+    QTest::addColumn<int>("state"); // 0 loaded, 1 waiting, 2 running
     QTest::addColumn<int>("pressBeeps");
     QTest::addColumn<bool>("starts");
 
@@ -473,7 +475,7 @@ void TestKeyboardPanel::layout_data()
 {
     QTest::addColumn<int>("cap");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("geometry");   // pixels in Frame1
+    QTest::addColumn<QRect>("geometry"); // pixels in Frame1
     QTest::addColumn<unsigned>("back");
     QTest::addColumn<bool>("smallFont");
 
@@ -561,9 +563,8 @@ void TestKeyboardPanel::everyCap()
 
     // Captions by row, left to right, as the caps stand.
     std::vector<QLabel *> byPlace(labels.begin(), labels.end());
-    std::sort(byPlace.begin(), byPlace.end(), [](QLabel *a, QLabel *b) {
-        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
-    });
+    std::sort(byPlace.begin(), byPlace.end(),
+              [](QLabel *a, QLabel *b) { return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x()); });
     QStringList captions;
     for (QLabel *label : byPlace)
         captions << label->text();
@@ -578,8 +579,8 @@ void TestKeyboardPanel::everyCap()
 void TestKeyboardPanel::captionLines_data()
 {
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("widthOf");   // the cap is as wide as this text
-    QTest::addColumn<int>("extra");          // plus these pixels
+    QTest::addColumn<QString>("widthOf"); // the cap is as wide as this text
+    QTest::addColumn<int>("extra");       // plus these pixels
     QTest::addColumn<QStringList>("lines");
 
     const QString enter = QStringLiteral("　 Enter");
@@ -617,13 +618,12 @@ void TestKeyboardPanel::shiftedSymbolsWithoutScanCode_data()
         int key;
         const char *caption;
     } rows[] = {
-        {Qt::Key_Exclam, "1"},      {Qt::Key_QuoteDbl, "2"},     {Qt::Key_NumberSign, "3"},
-        {Qt::Key_Dollar, "4"},      {Qt::Key_Percent, "5"},      {Qt::Key_Ampersand, "6"},
-        {Qt::Key_Apostrophe, "7"},  {Qt::Key_ParenLeft, "8"},    {Qt::Key_ParenRight, "9"},
-        {Qt::Key_Equal, "-"},       {Qt::Key_AsciiTilde, "^"},   {Qt::Key_Bar, "\\"},
-        {Qt::Key_QuoteLeft, "@"},   {Qt::Key_BraceLeft, "["},    {Qt::Key_Plus, ";"},
-        {Qt::Key_Asterisk, ":"},    {Qt::Key_BraceRight, "]"},   {Qt::Key_Less, ","},
-        {Qt::Key_Greater, "."},     {Qt::Key_Question, "/"},     {Qt::Key_Underscore, "_"},
+        {Qt::Key_Exclam, "1"},     {Qt::Key_QuoteDbl, "2"},  {Qt::Key_NumberSign, "3"}, {Qt::Key_Dollar, "4"},
+        {Qt::Key_Percent, "5"},    {Qt::Key_Ampersand, "6"}, {Qt::Key_Apostrophe, "7"}, {Qt::Key_ParenLeft, "8"},
+        {Qt::Key_ParenRight, "9"}, {Qt::Key_Equal, "-"},     {Qt::Key_AsciiTilde, "^"}, {Qt::Key_Bar, "\\"},
+        {Qt::Key_QuoteLeft, "@"},  {Qt::Key_BraceLeft, "["}, {Qt::Key_Plus, ";"},       {Qt::Key_Asterisk, ":"},
+        {Qt::Key_BraceRight, "]"}, {Qt::Key_Less, ","},      {Qt::Key_Greater, "."},    {Qt::Key_Question, "/"},
+        {Qt::Key_Underscore, "_"},
     };
     for (const auto &row : rows)
         QTest::addRow("%s", QKeySequence(row.key).toString().toLatin1().constData())

@@ -154,15 +154,15 @@ void TestScanCodes::keysWithoutCaps_data()
         const char *digit;
         quint32 code;
         const char *extended;
-    } keypad[] = {{"7", 0x47, "home"}, {"8", 0x48, "up"},  {"9", 0x49, "page up"}, {"4", 0x4B, "left"},
-                  {"5", 0x4C, nullptr}, {"6", 0x4D, "right"}, {"1", 0x4F, "end"},   {"2", 0x50, "down"},
+    } keypad[] = {{"7", 0x47, "home"},      {"8", 0x48, "up"},    {"9", 0x49, "page up"}, {"4", 0x4B, "left"},
+                  {"5", 0x4C, nullptr},     {"6", 0x4D, "right"}, {"1", 0x4F, "end"},     {"2", 0x50, "down"},
                   {"3", 0x51, "page down"}, {"0", 0x52, "insert"}};
     for (const auto &k : keypad) {
         addKeyWithoutCap(QByteArray("keypad ") + k.digit, k.code + 8, k.code,
                          qPrintable(QStringLiteral("Numpad") + QLatin1String(k.digit)));
         if (k.extended)
-            QTest::newRow((QByteArray("windows: ") + k.extended).constData()) << QStringLiteral("windows")
-                                                                              << uint(0x100 + k.code);
+            QTest::newRow((QByteArray("windows: ") + k.extended).constData())
+                << QStringLiteral("windows") << uint(0x100 + k.code);
     }
     QTest::newRow("x11: delete") << QStringLiteral("x11") << uint(111 + 8);
     QTest::newRow("windows: delete") << QStringLiteral("windows") << uint(0x153);

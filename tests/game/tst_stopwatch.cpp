@@ -20,7 +20,12 @@ private Q_SLOTS:
 namespace {
 QString timeOf(const GameCounters &c)
 {
-    return QStringLiteral("%1%2:%3%4.%5").arg(c.tenMinutes).arg(c.minutes).arg(c.tenSeconds).arg(c.seconds).arg(c.tenths);
+    return QStringLiteral("%1%2:%3%4.%5")
+        .arg(c.tenMinutes)
+        .arg(c.minutes)
+        .arg(c.tenSeconds)
+        .arg(c.seconds)
+        .arg(c.tenths);
 }
 } // namespace
 

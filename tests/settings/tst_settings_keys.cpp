@@ -29,7 +29,9 @@ namespace {
 
 // A main window with the settings window opened from it, as the program has.
 struct Setup {
-    Setup() : navigation(f.form(), f.spellings) {}
+    Setup()
+        : navigation(f.form(), f.spellings)
+    {}
 
     SettingsWindow *open()
     {
@@ -101,35 +103,33 @@ void TestSettingsKeys::keys_data()
     QTest::newRow("keypad Enter takes the focused choice")
         << QStringList{"Down Label38 - open", "Enter Label38 si=shi open"};
     QTest::newRow("three choices in a row")
-        << QStringList{"Right Label5 - open", "Right Label4 - open", "Right Label63 - open",
+        << QStringList{"Right Label5 - open",        "Right Label4 - open",      "Right Label63 - open",
                        "Space Label63 tya=cya open", "Left Label4 tya=cya open", "Return Label4 tya=cha open"};
     QTest::newRow("arrows cross the blocks and stop at the edges")
-        << QStringList{"Right Label5 - open", "Right Label4 - open", "Right Label63 - open",
-                       "Right Label35 - open", "Right Label34 - open", "Right Label34 - open",
-                       "Up Command1 - open", "Up Command1 - open", "Right Command1 - open",
-                       "Down Label34 - open", "Down Label31 - open", "Down Label59 - open",
-                       "Down Label88 - open", "Down Label56 - open", "Down Label53 - open", "Down Label53 - open",
-                       "Left Label54 - open", "Left Label84 - open", "Left Label75 - open", "Left Label74 - open",
-                       "Left Label22 - open", "Left Label23 - open", "Left Label23 - open", "Up Label26 - open"};
+        << QStringList{"Right Label5 - open",   "Right Label4 - open",  "Right Label63 - open", "Right Label35 - open",
+                       "Right Label34 - open",  "Right Label34 - open", "Up Command1 - open",   "Up Command1 - open",
+                       "Right Command1 - open", "Down Label34 - open",  "Down Label31 - open",  "Down Label59 - open",
+                       "Down Label88 - open",   "Down Label56 - open",  "Down Label53 - open",  "Down Label53 - open",
+                       "Left Label54 - open",   "Left Label84 - open",  "Left Label75 - open",  "Left Label74 - open",
+                       "Left Label22 - open",   "Left Label23 - open",  "Left Label23 - open",  "Up Label26 - open"};
     QTest::newRow("a row without a third choice is passed over downwards")
-        << QStringList{"Right Label5 - open", "Right Label4 - open", "Right Label63 - open",
-                       "Down Label65 - open", "Up Label63 - open"};
-    QTest::newRow("Tab and Shift+Tab go round the choices and 閉じる")
-        << QStringList{"Backtab Label42 - open", "Backtab Command1 - open", "Backtab Label53 - open",
-                       "Tab Command1 - open", "Tab Label42 - open", "Tab Label41 - open", "Tab Label39 - open"};
+        << QStringList{"Right Label5 - open", "Right Label4 - open", "Right Label63 - open", "Down Label65 - open",
+                       "Up Label63 - open"};
+    QTest::newRow("Tab and Shift+Tab go round the choices and 閉じる") << QStringList{
+        "Backtab Label42 - open", "Backtab Command1 - open", "Backtab Label53 - open", "Tab Command1 - open",
+        "Tab Label42 - open",     "Tab Label41 - open",      "Tab Label39 - open"};
     QTest::newRow("Space on 閉じる closes")
         << QStringList{"Backtab Label42 - open", "Backtab Command1 - open", "Space Command1 - closed"};
     QTest::newRow("Enter on 閉じる closes")
         << QStringList{"Backtab Label42 - open", "Backtab Command1 - open", "Return Command1 - closed"};
     QTest::newRow("Escape closes, keeping the choices")
-        << QStringList{"Right Label5 - open", "Down Label2 - open", "Right Label1 - open",
-                       "Space Label1 ti=chi open", "Escape Label1 ti=chi closed"};
+        << QStringList{"Right Label5 - open", "Down Label2 - open", "Right Label1 - open", "Space Label1 ti=chi open",
+                       "Escape Label1 ti=chi closed"};
     QTest::newRow("a held Enter takes the choice when it comes up")
         << QStringList{"Down Label38 - open", "+Return Label38 - open", "*Return Label38 - open",
                        "*Return Label38 - open", "-Return Label38 si=shi open"};
     QTest::newRow("a key that goes down on one choice and up on another takes neither")
-        << QStringList{"Down Label38 - open", "+Space Label38 - open", "Left Label39 - open",
-                       "-Space Label39 - open"};
+        << QStringList{"Down Label38 - open", "+Space Label38 - open", "Left Label39 - open", "-Space Label39 - open"};
 }
 
 void TestSettingsKeys::keys()

@@ -20,7 +20,9 @@ const QColor plainColor = bgr(0x000000);
 
 // A main window with the settings window wired to it, as the program has.
 struct Setup {
-    Setup() : navigation(f.form(), f.spellings) {}
+    Setup()
+        : navigation(f.form(), f.spellings)
+    {}
 
     void open() { QTest::mouseClick(f.find<QPushButton>("Command1"), Qt::LeftButton); }
 
@@ -144,7 +146,8 @@ void TestSettingsWindow::window()
     QVERIFY(!s.f.form().isEnabled());
     QVERIFY(w->windowTitle().isEmpty());
     QCOMPARE(w->windowType(), Qt::Tool);
-    const Qt::WindowFlags boxes = Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    const Qt::WindowFlags boxes =
+        Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
     QCOMPARE(w->windowFlags() & boxes, Qt::WindowCloseButtonHint);
     QCOMPARE(w->size(), QSize(px(11520), px(5880)));
     QCOMPARE(w->minimumSize(), w->maximumSize());
@@ -170,8 +173,8 @@ void TestSettingsWindow::firstOpeningShowsDefaults_data()
     QTest::addColumn<QStringList>("choices");
     QTest::addColumn<QString>("chosen");
 
-    auto row = [](const char *name, const char *label, const char *kana, int kanaX, int y,
-                  const QStringList &choices, const char *chosen) {
+    auto row = [](const char *name, const char *label, const char *kana, int kanaX, int y, const QStringList &choices,
+                  const char *chosen) {
         QTest::newRow(name) << QString::fromUtf8(label) << QString::fromUtf8(kana) << kanaX << y << choices
                             << QString::fromLatin1(chosen);
     };
@@ -199,16 +202,24 @@ void TestSettingsWindow::firstOpeningShowsDefaults_data()
     row("le", "Label27", "ぇ →", 120, 4320, left("Label26:Shape18:le", "Label25:Shape17:xe"), "le");
     row("lo", "Label24", "ぉ →", 120, 4800, left("Label23:Shape16:lo", "Label22:Shape15:xo"), "lo");
 
-    row("tya", "Label6", "ちゃ →", 3600, 360, middle("Label5:Shape4:tya", "Label4:Shape3:cha", "Label63:Shape41:cya"), "tya");
+    row("tya", "Label6", "ちゃ →", 3600, 360, middle("Label5:Shape4:tya", "Label4:Shape3:cha", "Label63:Shape41:cya"),
+        "tya");
     row("ti", "Label3", "ち →", 3600, 840, middle("Label2:Shape2:ti", "Label1:Shape1:chi"), "ti");
-    row("tyu", "Label15", "ちゅ →", 3600, 1320, middle("Label14:Shape10:tyu", "Label13:Shape9:chu", "Label65:Shape43:cyu"), "tyu");
-    row("tye", "Label12", "ちぇ →", 3600, 1800, middle("Label11:Shape8:tye", "Label10:Shape7:che", "Label66:Shape44:cye"), "tye");
-    row("tyo", "Label9", "ちょ →", 3600, 2280, middle("Label8:Shape6:tyo", "Label7:Shape5:cho", "Label67:Shape45:cyo"), "tyo");
-    row("ja", "Label76", "じゃ →", 3600, 2880, middle("Label77:Shape51:zya", "Label78:Shape52:ja", "Label83:Shape56:jya"), "ja");
+    row("tyu", "Label15", "ちゅ →", 3600, 1320,
+        middle("Label14:Shape10:tyu", "Label13:Shape9:chu", "Label65:Shape43:cyu"), "tyu");
+    row("tye", "Label12", "ちぇ →", 3600, 1800,
+        middle("Label11:Shape8:tye", "Label10:Shape7:che", "Label66:Shape44:cye"), "tye");
+    row("tyo", "Label9", "ちょ →", 3600, 2280, middle("Label8:Shape6:tyo", "Label7:Shape5:cho", "Label67:Shape45:cyo"),
+        "tyo");
+    row("ja", "Label76", "じゃ →", 3600, 2880,
+        middle("Label77:Shape51:zya", "Label78:Shape52:ja", "Label83:Shape56:jya"), "ja");
     row("ji", "Label79", "じ →", 3600, 3360, middle("Label80:Shape53:zi", "Label81:Shape54:ji"), "ji");
-    row("ju", "Label64", "じゅ →", 3600, 3840, middle("Label68:Shape42:zyu", "Label69:Shape46:ju", "Label86:Shape59:jyu"), "ju");
-    row("je", "Label70", "じぇ →", 3600, 4320, middle("Label71:Shape47:zye", "Label72:Shape48:je", "Label85:Shape58:jye"), "je");
-    row("jo", "Label73", "じょ →", 3600, 4800, middle("Label74:Shape49:zyo", "Label75:Shape50:jo", "Label84:Shape57:jyo"), "jo");
+    row("ju", "Label64", "じゅ →", 3600, 3840,
+        middle("Label68:Shape42:zyu", "Label69:Shape46:ju", "Label86:Shape59:jyu"), "ju");
+    row("je", "Label70", "じぇ →", 3600, 4320,
+        middle("Label71:Shape47:zye", "Label72:Shape48:je", "Label85:Shape58:jye"), "je");
+    row("jo", "Label73", "じょ →", 3600, 4800,
+        middle("Label74:Shape49:zyo", "Label75:Shape50:jo", "Label84:Shape57:jyo"), "jo");
 
     row("lya", "Label36", "ゃ →", 8160, 360, right("Label35:Shape24:lya", "Label34:Shape23:xya"), "lya");
     row("lyu", "Label33", "ゅ →", 8160, 840, right("Label32:Shape22:lyu", "Label31:Shape21:xyu"), "lyu");
@@ -345,8 +356,8 @@ void TestSettingsWindow::nextDrawUsesChoiceTargetOnScreenKeepsIt()
     QCOMPARE(s.f.counters().creditedChars, 11);
 
     s.open();
-    s.clickChoice(QStringLiteral("Label67"));   // ちょ cyo
-    s.clickChoice(QStringLiteral("Label80"));   // じ zi
+    s.clickChoice(QStringLiteral("Label67")); // ちょ cyo
+    s.clickChoice(QStringLiteral("Label80")); // じ zi
     s.closeButton();
 
     QCOMPARE(s.f.caption("Label78"), QStringLiteral("yaotyoujiai"));
@@ -374,9 +385,9 @@ void TestSettingsWindow::reopeningShowsLastChoices()
     Setup s;
     s.open();
     SettingsWindow *first = s.settings();
-    s.clickChoice(QStringLiteral("Label67"));   // ちょ cyo
-    s.clickChoice(QStringLiteral("Label53"));   // ん nn
-    s.clickChoice(QStringLiteral("Label42"));   // しゃ sya
+    s.clickChoice(QStringLiteral("Label67")); // ちょ cyo
+    s.clickChoice(QStringLiteral("Label53")); // ん nn
+    s.clickChoice(QStringLiteral("Label42")); // しゃ sya
     const auto frames = s.frames();
     const QStringList store = s.storeValues();
     s.close(how);

@@ -18,7 +18,7 @@ using namespace quorave::testing;
 
 namespace {
 
-constexpr int loud = 328;  // about -40 dBFS
+constexpr int loud = 328; // about -40 dBFS
 
 int peakOf(const Sample &sample, qint64 fromFrame = 0, qint64 toFrame = -1)
 {
@@ -137,7 +137,8 @@ void TestBellSound::unusableFiles_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<std::function<bool(const QString &)>>("make");
-    QTest::newRow("missing") << "missing.oga" << std::function<bool(const QString &)>([](const QString &) { return true; });
+    QTest::newRow("missing") << "missing.oga"
+                             << std::function<bool(const QString &)>([](const QString &) { return true; });
     QTest::newRow("not a sound") << "text.oga" << std::function<bool(const QString &)>([](const QString &path) {
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write("this is no sound file\n") > 0;

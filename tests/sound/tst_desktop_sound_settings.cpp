@@ -88,8 +88,7 @@ bool TestDesktopSoundSettings::waitFor(const std::function<bool()> &condition)
 {
     return QTest::qWaitFor(
         [&] {
-            while (g_main_context_iteration(m_context, FALSE)) {
-            }
+            while (g_main_context_iteration(m_context, FALSE)) {}
             return condition();
         },
         20000);
@@ -152,8 +151,9 @@ void TestDesktopSoundSettings::themeNamesThatAreNoFolderName()
     writeKeyFile(theme, true);
     // Both keys as written, the theme refused: no earlier value of the
     // run reads that way.
-    QVERIFY2(waitFor([&] { return settings.eventSoundsEnabled() && settings.themeName() == QStringLiteral("freedesktop"); }),
-             qPrintable(settings.themeName()));
+    QVERIFY2(
+        waitFor([&] { return settings.eventSoundsEnabled() && settings.themeName() == QStringLiteral("freedesktop"); }),
+        qPrintable(settings.themeName()));
     writeKeyFile(QStringLiteral("ocean"), false);
     QVERIFY(waitFor([&] { return settings.themeName() == QStringLiteral("ocean") && !settings.eventSoundsEnabled(); }));
 }

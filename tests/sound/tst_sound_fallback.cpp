@@ -177,7 +177,8 @@ void TestSoundFallback::socketThatHangsUp()
         if (calls) {
             QTRY_VERIFY_WITH_TIMEOUT(socket.callers >= first + 2, twoAttemptsMs);
             const int most = first + 1 + int(spanMs / ServerConnection::retryInterval.count());
-            QVERIFY2(socket.callers <= most, qPrintable(QStringLiteral("%1 calls in %2 ms").arg(socket.callers).arg(spanMs)));
+            QVERIFY2(socket.callers <= most,
+                     qPrintable(QStringLiteral("%1 calls in %2 ms").arg(socket.callers).arg(spanMs)));
         } else {
             QCOMPARE(socket.callers, 0);
         }

@@ -27,8 +27,7 @@ namespace {
 constexpr int serverTimeoutMs = 20000;
 
 // The game's main window with its beeps played by the sound server.
-struct SoundGame
-{
+struct SoundGame {
     explicit SoundGame(SoundBeeper::Mode mode = SoundBeeper::Mode::Audible)
         : sound(fallback, mode)
     {
@@ -213,8 +212,8 @@ void TestSoundServerBeeps::muteMakesNoSound()
     QVERIFY(recording.onsets().empty());
     QCOMPARE(s.fallback.count, 0);
     QVERIFY(!s.sound.playsThroughServer());
-    QVERIFY(TestSoundServer::listed(QStringLiteral("clients"), QStringLiteral("application.name = \"QUORAVE\""))
-                .isEmpty());
+    QVERIFY(
+        TestSoundServer::listed(QStringLiteral("clients"), QStringLiteral("application.name = \"QUORAVE\"")).isEmpty());
 }
 
 // 500 wrong keys in a second: a few sounds at once at most, and silence
@@ -251,7 +250,8 @@ void TestSoundServerBeeps::burstEndsWithinASecond()
     QTRY_COMPARE_WITH_TIMEOUT(watch.playing(), 0, serverTimeoutMs);
     QVERIFY2(watch.created > 20, qPrintable(QString::number(watch.created)));
     // The oldest is cut once the server has started the newest.
-    QVERIFY2(watch.mostAtOnce <= int(ServerConnection::mostSounding) + 1, qPrintable(QString::number(watch.mostAtOnce)));
+    QVERIFY2(watch.mostAtOnce <= int(ServerConnection::mostSounding) + 1,
+             qPrintable(QString::number(watch.mostAtOnce)));
 }
 
 // Three beeps in quick succession sound together, none cut short: the
@@ -482,9 +482,9 @@ void TestSoundServerBeeps::bellFromTheDesktopsTheme()
     if (seconds == 0.0) {
         // Silenced: beeps go to the window system's bell, which the
         // desktop answers as it sees fit.
-        QVERIFY(QTest::qWaitFor([] { return !TestSoundServer::listed(QStringLiteral("clients"),
-                                                                     QStringLiteral("QUORAVE")).isEmpty(); },
-                                serverTimeoutMs));
+        QVERIFY(QTest::qWaitFor(
+            [] { return !TestSoundServer::listed(QStringLiteral("clients"), QStringLiteral("QUORAVE")).isEmpty(); },
+            serverTimeoutMs));
         act(s.game, Action::WrongAnswer);
         QCOMPARE(s.fallback.count, 1);
         QVERIFY(!s.sound.playsThroughServer());

@@ -119,7 +119,8 @@ void TestSoundTheme::initTestCase()
 
     // Nothing outside a theme's own folder is ever read.
     theme(QStringLiteral("system"), QStringLiteral("escape"),
-          QStringLiteral("[Sound Theme]\nName=Escape\nDirectories=../../outside,%1\n").arg(path(QStringLiteral("outside"))));
+          QStringLiteral("[Sound Theme]\nName=Escape\nDirectories=../../outside,%1\n")
+              .arg(path(QStringLiteral("outside"))));
     file(QStringLiteral("system/outside/bell-window-system.oga"));
     QVERIFY(writeThemeIndex(path(QStringLiteral("system")), QStringLiteral("../../outside"),
                             QStringLiteral("[Sound Theme]\nDirectories=stereo\n")));
@@ -134,11 +135,13 @@ void TestSoundTheme::initTestCase()
     QStringList parents;
     for (int i = 0; i < 60; ++i)
         parents << QStringLiteral("missing-%1").arg(i);
-    stereoTheme(QStringLiteral("home"), QStringLiteral("many-parents"), (parents << QStringLiteral("parent")).join(u','));
+    stereoTheme(QStringLiteral("home"), QStringLiteral("many-parents"),
+                (parents << QStringLiteral("parent")).join(u','));
 
     // Chains of themes, each inheriting the next: one a desktop could have,
     // with the bell at its end, and one longer than the search goes.
-    for (const auto &[name, length] : {std::pair{QStringLiteral("chain"), 50}, std::pair{QStringLiteral("endless"), 300}}) {
+    for (const auto &[name, length] :
+         {std::pair{QStringLiteral("chain"), 50}, std::pair{QStringLiteral("endless"), 300}}) {
         for (int i = 0; i < length; ++i)
             stereoTheme(QStringLiteral("system"), QStringLiteral("%1-%2").arg(name).arg(i),
                         QStringLiteral("%1-%2").arg(name).arg(i + 1));
@@ -184,51 +187,51 @@ void TestSoundTheme::findsTheBell_data()
     const QStringList both{QStringLiteral("home"), QStringLiteral("system")};
     const QStringList c{QStringLiteral("C")};
     const auto file = ThemeSound::Kind::File;
-    QTest::newRow("the theme's own window-system bell") << "own" << both << c << file
-                                                        << "system/sounds/own/stereo/bell-window-system.oga";
-    QTest::newRow("the event id before the theme: the parent's") << "child" << both << c << file
-                                                                  << "system/sounds/parent/stereo/bell-window-system.ogg";
-    QTest::newRow("inherited through a theme without sounds") << "empty" << both << c << file
-                                                              << "system/sounds/parent/stereo/bell-window-system.ogg";
-    QTest::newRow("not installed: freedesktop") << "nosuch" << both << c << file
-                                                << "system/sounds/freedesktop/stereo/bell.oga";
-    QTest::newRow("a shorter id before the plain bell") << "shorter" << both << c << file
-                                                        << "system/sounds/shorter/stereo/bell-window.wav";
+    QTest::newRow("the theme's own window-system bell")
+        << "own" << both << c << file << "system/sounds/own/stereo/bell-window-system.oga";
+    QTest::newRow("the event id before the theme: the parent's")
+        << "child" << both << c << file << "system/sounds/parent/stereo/bell-window-system.ogg";
+    QTest::newRow("inherited through a theme without sounds")
+        << "empty" << both << c << file << "system/sounds/parent/stereo/bell-window-system.ogg";
+    QTest::newRow("not installed: freedesktop")
+        << "nosuch" << both << c << file << "system/sounds/freedesktop/stereo/bell.oga";
+    QTest::newRow("a shorter id before the plain bell")
+        << "shorter" << both << c << file << "system/sounds/shorter/stereo/bell-window.wav";
     QTest::newRow("oga, then ogg, then wav") << "kinds" << both << c << file << "system/sounds/kinds/stereo/bell.oga";
     QTest::newRow("silenced by the theme") << "silent" << both << c << ThemeSound::Kind::Disabled << "";
-    QTest::newRow("translated for the player's locale") << "translated" << both << japanese() << file
-                                                        << "system/sounds/translated/stereo/ja/bell.oga";
-    QTest::newRow("untranslated for another locale") << "translated" << both << german() << file
-                                                     << "system/sounds/translated/stereo/bell.oga";
-    QTest::newRow("a theme spread over both folders") << "split" << both << c << file
-                                                      << "system/sounds/split/stereo/bell-window-system.oga";
-    QTest::newRow("the user's copy first") << "mirrored" << both << c << file
-                                           << "home/sounds/mirrored/stereo/bell.oga";
+    QTest::newRow("translated for the player's locale")
+        << "translated" << both << japanese() << file << "system/sounds/translated/stereo/ja/bell.oga";
+    QTest::newRow("untranslated for another locale")
+        << "translated" << both << german() << file << "system/sounds/translated/stereo/bell.oga";
+    QTest::newRow("a theme spread over both folders")
+        << "split" << both << c << file << "system/sounds/split/stereo/bell-window-system.oga";
+    QTest::newRow("the user's copy first") << "mirrored" << both << c << file << "home/sounds/mirrored/stereo/bell.oga";
     QTest::newRow("stereo, not 5.1") << "surround" << both << c << file << "system/sounds/surround/stereo/bell.oga";
     QTest::newRow("a folder with no profile") << "plain" << both << c << file << "system/sounds/plain/sounds/bell.oga";
-    QTest::newRow("themes that inherit each other") << "loop-a" << both << c << file
-                                                    << "system/sounds/freedesktop/stereo/bell.oga";
-    QTest::newRow("folders outside the theme") << "escape" << both << c << file
-                                               << "system/sounds/freedesktop/stereo/bell.oga";
-    QTest::newRow("a theme name that climbs out") << "../../outside" << both << c << file
-                                                  << "system/sounds/freedesktop/stereo/bell.oga";
-    QTest::newRow("sixty parents not installed, then one with the bell") << "many-parents" << both << c << file
-                                                                        << "system/sounds/parent/stereo/bell-window-system.ogg";
-    QTest::newRow("a chain of fifty themes") << "chain-0" << both << c << file << "system/sounds/chain-50/stereo/bell.oga";
-    QTest::newRow("a chain longer than the search goes") << "endless-0" << both << c << file
-                                                         << "system/sounds/freedesktop/stereo/bell.oga";
+    QTest::newRow("themes that inherit each other")
+        << "loop-a" << both << c << file << "system/sounds/freedesktop/stereo/bell.oga";
+    QTest::newRow("folders outside the theme")
+        << "escape" << both << c << file << "system/sounds/freedesktop/stereo/bell.oga";
+    QTest::newRow("a theme name that climbs out")
+        << "../../outside" << both << c << file << "system/sounds/freedesktop/stereo/bell.oga";
+    QTest::newRow("sixty parents not installed, then one with the bell")
+        << "many-parents" << both << c << file << "system/sounds/parent/stereo/bell-window-system.ogg";
+    QTest::newRow("a chain of fifty themes")
+        << "chain-0" << both << c << file << "system/sounds/chain-50/stereo/bell.oga";
+    QTest::newRow("a chain longer than the search goes")
+        << "endless-0" << both << c << file << "system/sounds/freedesktop/stereo/bell.oga";
     QTest::newRow("a malformed index") << "malformed" << both << c << file
                                        << "system/sounds/parent/stereo/bell-window-system.ogg";
-    QTest::newRow("a NUL in an index's names") << "nul" << both << c << file
-                                               << "system/sounds/freedesktop/stereo/bell.oga";
-    QTest::newRow("more parents than any theme") << "crowded" << both << c << file
-                                                 << "system/sounds/freedesktop/stereo/bell.oga";
-    QTest::newRow("themes with endless folders") << "wide-0" << both << c << file
-                                                 << "system/sounds/freedesktop/stereo/bell.oga";
-    QTest::newRow("an index too long to read whole") << "oversized" << both << c << file
-                                                     << "system/sounds/freedesktop/stereo/bell.oga";
-    QTest::newRow("no theme: the sounds folder itself") << "freedesktop" << QStringList{QStringLiteral("bare")} << c
-                                                        << file << "bare/sounds/bell.oga";
+    QTest::newRow("a NUL in an index's names")
+        << "nul" << both << c << file << "system/sounds/freedesktop/stereo/bell.oga";
+    QTest::newRow("more parents than any theme")
+        << "crowded" << both << c << file << "system/sounds/freedesktop/stereo/bell.oga";
+    QTest::newRow("themes with endless folders")
+        << "wide-0" << both << c << file << "system/sounds/freedesktop/stereo/bell.oga";
+    QTest::newRow("an index too long to read whole")
+        << "oversized" << both << c << file << "system/sounds/freedesktop/stereo/bell.oga";
+    QTest::newRow("no theme: the sounds folder itself")
+        << "freedesktop" << QStringList{QStringLiteral("bare")} << c << file << "bare/sounds/bell.oga";
     QTest::newRow("nothing anywhere") << "freedesktop" << QStringList{QStringLiteral("nowhere")} << c
                                       << ThemeSound::Kind::Missing << "";
 }
@@ -258,7 +261,7 @@ void TestSoundTheme::dataFolders_data()
     QTest::addColumn<QByteArray>("home");
     QTest::addColumn<QByteArray>("shared");
     QTest::addColumn<QStringList>("expected");
-    QTest::addColumn<QByteArray>("homeFolder");   // HOME; null: as it is
+    QTest::addColumn<QByteArray>("homeFolder"); // HOME; null: as it is
     const QString userHome = QDir::homePath() + QStringLiteral("/.local/share");
     QTest::newRow("unset") << QByteArray() << QByteArray()
                            << QStringList{userHome, QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")}
@@ -268,8 +271,8 @@ void TestSoundTheme::dataFolders_data()
                                         QStringLiteral("/usr/share")}
                          << QByteArray();
     QTest::newRow("relative folders are ignored")
-        << QByteArray("data") << QByteArray("share::/usr/share")
-        << QStringList{userHome, QStringLiteral("/usr/share")} << QByteArray();
+        << QByteArray("data") << QByteArray("share::/usr/share") << QStringList{userHome, QStringLiteral("/usr/share")}
+        << QByteArray();
     QTest::newRow("a relative home folder is ignored")
         << QByteArray() << QByteArray("/usr/share") << QStringList{QStringLiteral("/usr/share")}
         << QByteArray("home/player");
@@ -299,8 +302,7 @@ void TestSoundTheme::localeVariants_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("variants");
-    QTest::newRow("full") << "ja_JP.UTF-8@mod"
-                          << QStringList{"ja_JP.UTF-8@mod", "ja_JP.UTF-8", "ja_JP", "ja", "C"};
+    QTest::newRow("full") << "ja_JP.UTF-8@mod" << QStringList{"ja_JP.UTF-8@mod", "ja_JP.UTF-8", "ja_JP", "ja", "C"};
     QTest::newRow("territory") << "de_DE" << QStringList{"de_DE", "de", "C"};
     QTest::newRow("C") << "C" << QStringList{"C"};
     QTest::newRow("POSIX") << "POSIX" << QStringList{"C"};

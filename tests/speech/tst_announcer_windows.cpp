@@ -49,10 +49,10 @@ void TestAnnouncerWindows::wordsNoticed_data()
     const QString wrong = QStringLiteral("答えが違います。naritarikon");
     QTest::newRow("one") << sentence << QStringList{"shown: " + sentence, "noticed: " + sentence};
     QTest::newRow("the same twice") << sentence + "/" + sentence
-                                    << QStringList{"shown: " + sentence, "noticed: " + sentence,
-                                                   "shown: " + sentence, "noticed: " + sentence};
-    QTest::newRow("two in one turn: the latest") << sentence + "|" + wrong
-                                                 << QStringList{"shown: " + wrong, "noticed: " + wrong};
+                                    << QStringList{"shown: " + sentence, "noticed: " + sentence, "shown: " + sentence,
+                                                   "noticed: " + sentence};
+    QTest::newRow("two in one turn: the latest")
+        << sentence + "|" + wrong << QStringList{"shown: " + wrong, "noticed: " + wrong};
 }
 
 void TestAnnouncerWindows::wordsNoticed()

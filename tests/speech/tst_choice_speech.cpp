@@ -2,13 +2,13 @@
 #include "app/Navigator.h"
 #include "app/SettingsNavigation.h"
 #include "courses/CourseWindow.h"
-#include "ui/PictureBox.h"
 #include "settings/SettingsWindow.h"
 #include "speech/ChoiceSpeech.h"
 #include "support/CountingBeeper.h"
 #include "support/FakeRandom.h"
 #include "support/KeySteps.h"
 #include "support/ScreenReaderProbe.h"
+#include "ui/PictureBox.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -36,7 +36,11 @@ private Q_SLOTS:
 namespace {
 
 struct App {
-    App() : navigator(beeper, random, spellings) { navigator.start(); }
+    App()
+        : navigator(beeper, random, spellings)
+    {
+        navigator.start();
+    }
 
     CourseWindow &courses() { return navigator.courseWindow(); }
     SettingsWindow &settings()
@@ -86,12 +90,14 @@ void TestChoiceSpeech::courseWindow()
     QCOMPARE(window.windowTitle(), QString());
     QAccessibleInterface *reader = readerOf(&window);
     QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("レベル設定"));
-    QCOMPARE(describe(reader), (QStringList{QStringLiteral("ランク:"), QStringLiteral("ランクC"),
-                                            QStringLiteral("決　　定"), QString()}));
+    QCOMPARE(
+        describe(reader),
+        (QStringList{QStringLiteral("ランク:"), QStringLiteral("ランクC"), QStringLiteral("決　　定"), QString()}));
     QAccessibleInterface *group = reader->child(0);
     QCOMPARE(group->role(), QAccessible::Grouping);
-    QCOMPARE(describe(group), (QStringList{QStringLiteral("ランクS"), QStringLiteral("ランクA"),
-                                           QStringLiteral("ランクB"), QStringLiteral("ランクC*")}));
+    QCOMPARE(describe(group),
+             (QStringList{QStringLiteral("ランクS"), QStringLiteral("ランクA"), QStringLiteral("ランクB"),
+                          QStringLiteral("ランクC*")}));
     QCOMPARE(group->parent(), reader);
     QCOMPARE(group->child(3)->parent(), group);
     QCOMPARE(reader->child(1)->role(), QAccessible::Graphic);
@@ -106,11 +112,11 @@ void TestChoiceSpeech::choosingACourse_data()
     QTest::addColumn<QStringList>("group");
 
     QTest::newRow("Space on ランクA") << QStringList{"Backtab", "Up", "Up", "Space"} << "ランクA"
-                                   << QStringList{"ランクS", "ランクA*", "ランクB", "ランクC"};
+                                      << QStringList{"ランクS", "ランクA*", "ランクB", "ランクC"};
     QTest::newRow("Enter on ランクS") << QStringList{"Backtab", "Up", "Up", "Up", "Return"} << "ランクS"
-                                   << QStringList{"ランクS*", "ランクA", "ランクB", "ランクC"};
-    QTest::newRow("the current course again") << QStringList{"Backtab", "Space"} << "ランクC"
-                                           << QStringList{"ランクS", "ランクA", "ランクB", "ランクC*"};
+                                      << QStringList{"ランクS*", "ランクA", "ランクB", "ランクC"};
+    QTest::newRow("the current course again")
+        << QStringList{"Backtab", "Space"} << "ランクC" << QStringList{"ランクS", "ランクA", "ランクB", "ランクC*"};
 }
 
 void TestChoiceSpeech::choosingACourse()
@@ -160,8 +166,9 @@ void TestChoiceSpeech::settingsWindow()
         QCOMPARE(row->parent(), grid);
         kana << row->text(QAccessible::Name);
     }
-    QCOMPARE(kana.join(u' '), QStringLiteral("しゃ し しゅ しぇ しょ ぁ ぃ ぅ ぇ ぉ ちゃ ち ちゅ ちぇ ちょ "
-                                             "じゃ じ じゅ じぇ じょ ゃ ゅ ょ ふ つ ん"));
+    QCOMPARE(kana.join(u' '),
+             QStringLiteral("しゃ し しゅ しぇ しょ ぁ ぃ ぅ ぇ ぉ ちゃ ち ちゅ ちぇ ちょ "
+                            "じゃ じ じゅ じぇ じょ ゃ ゅ ょ ふ つ ん"));
     QCOMPARE(describe(grid->child(0)), (QStringList{"しゃ →", "sya", "sha*"}));
     QCOMPARE(describe(grid->child(10)), (QStringList{"ちゃ →", "tya*", "cha", "cya"}));
     QCOMPARE(describe(grid->child(25)), (QStringList{"ん →", "n*", "nn"}));

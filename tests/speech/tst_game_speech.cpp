@@ -37,7 +37,8 @@ private Q_SLOTS:
 namespace {
 
 struct SpokenGame {
-    SpokenGame() : speech(f.form(), f.game())
+    SpokenGame()
+        : speech(f.form(), f.game())
     {
         // Course c: slot 3 is UFJ銀行, slot 5 the next sentence.
         for (int slot : {3, 5, 7, 9, 11, 13, 15})
@@ -326,14 +327,15 @@ void TestGameSpeech::mainWindowReadsInOrder()
     g.said();
     QStringList read;
     leaves(QAccessible::queryAccessibleInterface(&g.f.form()), read);
-    QCOMPARE(read, (QStringList{
-        QStringLiteral("入力設定"), QStringLiteral("レベル設定"), QStringLiteral("SCORE：0"), QStringLiteral("問題1"),
-        QStringLiteral("UFJ銀行"), QStringLiteral("UFJginkou"), QStringLiteral("タイム 00分00秒00"),
-        QStringLiteral("OK"), QStringLiteral("答え（ローマ字を半角英数で入力）"), QStringLiteral("キーボード"),
-        QStringLiteral("1st check 00分00秒00"), QStringLiteral("2nd check 00分00秒00"),
-        QStringLiteral("3rd check 00分00秒00"), QStringLiteral("4th check 00分00秒00"),
-        QStringLiteral("5th check 00分00秒00"), QStringLiteral("Final check 00分00秒00"),
-        QStringLiteral("問題1。UFJ銀行。UFJginkou")}));
+    QCOMPARE(read,
+             (QStringList{QStringLiteral("入力設定"), QStringLiteral("レベル設定"), QStringLiteral("SCORE：0"),
+                          QStringLiteral("問題1"), QStringLiteral("UFJ銀行"), QStringLiteral("UFJginkou"),
+                          QStringLiteral("タイム 00分00秒00"), QStringLiteral("OK"),
+                          QStringLiteral("答え（ローマ字を半角英数で入力）"), QStringLiteral("キーボード"),
+                          QStringLiteral("1st check 00分00秒00"), QStringLiteral("2nd check 00分00秒00"),
+                          QStringLiteral("3rd check 00分00秒00"), QStringLiteral("4th check 00分00秒00"),
+                          QStringLiteral("5th check 00分00秒00"), QStringLiteral("Final check 00分00秒00"),
+                          QStringLiteral("問題1。UFJ銀行。UFJginkou")}));
 }
 
 void TestGameSpeech::nothingSaidWithoutAScreenReader()

@@ -124,20 +124,21 @@ void TestWindowSpeech::courseWindow_data()
 
     const QString opened = QStringLiteral("レベル設定。ランクC 選択。決　　定 ボタン");
     QTest::newRow("opened") << QStringList{} << QStringList{opened};
-    QTest::newRow("Shift+Tab into the courses") << QStringList{"Backtab"}
-                                                << QStringList{opened, "ランク。ランクC 選択"};
-    QTest::newRow("Up to another course") << QStringList{"Backtab", "Up"}
-                                          << QStringList{opened, "ランク。ランクC 選択", "ランクB 未選択"};
-    QTest::newRow("Space chooses where the focus is") << QStringList{"Backtab", "Up", "Space"}
-                                                      << QStringList{opened, "ランク。ランクC 選択", "ランクB 未選択"};
-    QTest::newRow("Tab out of the courses") << QStringList{"Backtab", "Tab"}
-                                            << QStringList{opened, "ランク。ランクC 選択", "決　　定 ボタン"};
+    QTest::newRow("Shift+Tab into the courses")
+        << QStringList{"Backtab"} << QStringList{opened, "ランク。ランクC 選択"};
+    QTest::newRow("Up to another course")
+        << QStringList{"Backtab", "Up"} << QStringList{opened, "ランク。ランクC 選択", "ランクB 未選択"};
+    QTest::newRow("Space chooses where the focus is")
+        << QStringList{"Backtab", "Up", "Space"} << QStringList{opened, "ランク。ランクC 選択", "ランクB 未選択"};
+    QTest::newRow("Tab out of the courses")
+        << QStringList{"Backtab", "Tab"} << QStringList{opened, "ランク。ランクC 選択", "決　　定 ボタン"};
     QTest::newRow("F4 on 決　　定") << QStringList{"F4"} << QStringList{opened, opened};
     QTest::newRow("F4 on another course") << QStringList{"Backtab", "Up", "F4"}
                                           << QStringList{opened, "ランク。ランクC 選択", "ランクB 未選択",
                                                          "レベル設定。ランクC 選択。ランク。ランクB 未選択"};
-    QTest::newRow("F4 on the chosen course") << QStringList{"Backtab", "F4"}
-                                             << QStringList{opened, "ランク。ランクC 選択", "レベル設定。ランク。ランクC 選択"};
+    QTest::newRow("F4 on the chosen course")
+        << QStringList{"Backtab", "F4"}
+        << QStringList{opened, "ランク。ランクC 選択", "レベル設定。ランク。ランクC 選択"};
     QTest::newRow("F4 after a choice") << QStringList{"Backtab", "Up", "Space", "F4"}
                                        << QStringList{opened, "ランク。ランクC 選択", "ランクB 未選択",
                                                       "レベル設定。ランク。ランクB 選択"};
@@ -167,8 +168,8 @@ void TestWindowSpeech::settingsWindow_data()
     QTest::newRow("opened") << QStringList{} << QStringList{opened};
     QTest::newRow("Left within the row") << QStringList{"Left"} << QStringList{opened, "sya 未選択"};
     QTest::newRow("Down to the next row") << QStringList{"Down"} << QStringList{opened, "し。shi 未選択"};
-    QTest::newRow("Space chooses where the focus is") << QStringList{"Down", "Space"}
-                                                      << QStringList{opened, "し。shi 未選択"};
+    QTest::newRow("Space chooses where the focus is")
+        << QStringList{"Down", "Space"} << QStringList{opened, "し。shi 未選択"};
     QTest::newRow("round to 閉じる and back") << QStringList{"Backtab", "Backtab", "Tab"}
                                               << QStringList{opened, "sya 未選択", "閉じる ボタン", "しゃ。sya 未選択"};
     QTest::newRow("F4") << QStringList{"Down", "F4"}

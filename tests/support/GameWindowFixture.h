@@ -27,8 +27,7 @@ class GameWindowFixture
 public:
     GameWindowFixture()
         : GameWindowFixture(beeper)
-    {
-    }
+    {}
     // The game's beeps go to `gameBeeper` instead of being counted.
     explicit GameWindowFixture(Beeper &gameBeeper)
         : window(std::make_unique<MainWindow>(GameServices{gameBeeper, random, course, spellings}))

@@ -21,10 +21,10 @@ inline void sendKeyStep(QWidget *window, QString step)
         Qt::KeyboardModifiers modifiers;
     };
     static const Named keys[] = {
-        {"Tab", Qt::Key_Tab, Qt::NoModifier},        {"Backtab", Qt::Key_Backtab, Qt::ShiftModifier},
-        {"Left", Qt::Key_Left, Qt::NoModifier},      {"Right", Qt::Key_Right, Qt::NoModifier},
-        {"Up", Qt::Key_Up, Qt::NoModifier},          {"Down", Qt::Key_Down, Qt::NoModifier},
-        {"Space", Qt::Key_Space, Qt::NoModifier},    {"Return", Qt::Key_Return, Qt::NoModifier},
+        {"Tab", Qt::Key_Tab, Qt::NoModifier},         {"Backtab", Qt::Key_Backtab, Qt::ShiftModifier},
+        {"Left", Qt::Key_Left, Qt::NoModifier},       {"Right", Qt::Key_Right, Qt::NoModifier},
+        {"Up", Qt::Key_Up, Qt::NoModifier},           {"Down", Qt::Key_Down, Qt::NoModifier},
+        {"Space", Qt::Key_Space, Qt::NoModifier},     {"Return", Qt::Key_Return, Qt::NoModifier},
         {"Enter", Qt::Key_Enter, Qt::KeypadModifier}, {"Escape", Qt::Key_Escape, Qt::NoModifier},
     };
     QChar how;

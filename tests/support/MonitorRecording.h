@@ -53,10 +53,7 @@ public:
 
     // Waits until a quiet stretch long enough to tell the next sound's
     // onset has been recorded.
-    bool waitUntilRecording()
-    {
-        return waitForFrames(frames() + quietBeforeOnset + monitorRate / 20);
-    }
+    bool waitUntilRecording() { return waitForFrames(frames() + quietBeforeOnset + monitorRate / 20); }
 
     qint64 frames() const { return qint64(m_samples.size()); }
     const std::vector<qint16> &samples() const { return m_samples; }

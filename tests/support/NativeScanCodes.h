@@ -82,9 +82,10 @@ inline constexpr quint32 keypad2 = webScanCode("Numpad2");
 inline constexpr quint32 keypad5 = webScanCode("Numpad5");
 inline constexpr quint32 keypadEnter = webScanCode("NumpadEnter");
 // F1 .. F12.
-inline constexpr std::array<quint32, 12> functionKeys = {
-    webScanCode("F1"), webScanCode("F2"), webScanCode("F3"), webScanCode("F4"),  webScanCode("F5"),  webScanCode("F6"),
-    webScanCode("F7"), webScanCode("F8"), webScanCode("F9"), webScanCode("F10"), webScanCode("F11"), webScanCode("F12")};
+inline constexpr std::array<quint32, 12> functionKeys = {webScanCode("F1"),  webScanCode("F2"),  webScanCode("F3"),
+                                                         webScanCode("F4"),  webScanCode("F5"),  webScanCode("F6"),
+                                                         webScanCode("F7"),  webScanCode("F8"),  webScanCode("F9"),
+                                                         webScanCode("F10"), webScanCode("F11"), webScanCode("F12")};
 #else
 // X keycodes (evdev code plus 8), as X11 and Wayland give them.
 inline constexpr quint32 digit1 = 10;

@@ -61,10 +61,7 @@ public:
     }
 
 private:
-    static QPlatformAccessibility *platform()
-    {
-        return QGuiApplicationPrivate::platformIntegration()->accessibility();
-    }
+    static QPlatformAccessibility *platform() { return QGuiApplicationPrivate::platformIntegration()->accessibility(); }
     static QList<Seen> &events()
     {
         static QList<Seen> seen;

@@ -24,8 +24,9 @@ public:
     // Types `text` key by key; waits for the tool, not for the window.
     static bool type(const QString &text)
     {
-        return run(isWayland() ? QStringList{QStringLiteral("-d"), QStringLiteral("30"), text}
-                               : QStringList{QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+        return run(isWayland()
+                       ? QStringList{QStringLiteral("-d"), QStringLiteral("30"), text}
+                       : QStringList{QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
     }
     static bool key(const QString &name)
     {

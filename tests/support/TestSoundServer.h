@@ -175,8 +175,7 @@ class CountingRelay final : public Beeper
 public:
     explicit CountingRelay(Beeper &next)
         : m_next(next)
-    {
-    }
+    {}
     void beep() override
     {
         ++count;

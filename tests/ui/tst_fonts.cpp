@@ -65,10 +65,10 @@ void checkGlyphs(const QFont &font, const QString &text)
     for (const char32_t c : characters) {
         if (c < 0x20)
             continue;
-        QVERIFY2(raw.supportsCharacter(c), qPrintable(QStringLiteral("%1 (asked as %2) has no %3 (U+%4)")
-                                                          .arg(raw.familyName(), font.family(),
-                                                               QString::fromUcs4(&c, 1))
-                                                          .arg(uint(c), 4, 16, QLatin1Char('0'))));
+        QVERIFY2(raw.supportsCharacter(c),
+                 qPrintable(QStringLiteral("%1 (asked as %2) has no %3 (U+%4)")
+                                .arg(raw.familyName(), font.family(), QString::fromUcs4(&c, 1))
+                                .arg(uint(c), 4, 16, QLatin1Char('0'))));
     }
 }
 

@@ -18,12 +18,12 @@ struct BrowserSuite {
 } // namespace quorave::testing
 
 #undef QTEST_MAIN_WRAPPER
-#define QTEST_MAIN_WRAPPER(TestObject, ...)                                                          \
-    static int quoraveRunSuite(int argc, char *argv[])                                               \
-    {                                                                                                \
-        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                           \
-        TestObject tc;                                                                               \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                   \
-        return QTest::qExec(&tc, argc, argv);                                                        \
-    }                                                                                                \
+#define QTEST_MAIN_WRAPPER(TestObject, ...)                                                                            \
+    static int quoraveRunSuite(int argc, char *argv[])                                                                 \
+    {                                                                                                                  \
+        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                                             \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
+    }                                                                                                                  \
     static const quorave::testing::BrowserSuite quoraveBrowserSuite(#TestObject, &quoraveRunSuite);

@@ -15,8 +15,8 @@
 
 #include <emscripten.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>

@@ -131,9 +131,10 @@ void TestPageFonts::drawnAsHintedVertically()
     const int fromVertical = differingPixels(drawn, hintedVertically);
     const int fromFull = differingPixels(hintedVertically, hintedFully);
     QVERIFY2(fromFull > 0, "full hinting draws as vertical hinting does");
-    QVERIFY2(fromVertical == 0, qPrintable(QStringLiteral("%1 pixels differ from vertical hinting (%2 from full)")
-                                               .arg(fromVertical)
-                                               .arg(differingPixels(drawn, hintedFully))));
+    QVERIFY2(fromVertical == 0,
+             qPrintable(QStringLiteral("%1 pixels differ from vertical hinting (%2 from full)")
+                            .arg(fromVertical)
+                            .arg(differingPixels(drawn, hintedFully))));
 }
 
 QTEST_MAIN(TestPageFonts)

@@ -58,9 +58,9 @@ QStringList heard()
 }
 
 struct Step {
-    const char *key;     // a KeySteps name, or F2, F3, F4; none at the start
-    const char *typed;   // set: typed into the answer box before the key
-    const char *said;    // what the page is told, as a whole (a regular expression)
+    const char *key;   // a KeySteps name, or F2, F3, F4; none at the start
+    const char *typed; // set: typed into the answer box before the key
+    const char *said;  // what the page is told, as a whole (a regular expression)
 };
 
 // The course window at the start, to the first sentence solved.
@@ -126,7 +126,8 @@ void TestPageSpeech::aGameByEar()
         const QStringList said = heard();
         QVERIFY2(said.size() == 1, qPrintable(key + QStringLiteral(": ") + said.join(QStringLiteral(" | "))));
         QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(QString::fromUtf8(step.said)))
-                     .match(said.front()).hasMatch(),
+                     .match(said.front())
+                     .hasMatch(),
                  qPrintable(key + QStringLiteral(": ") + said.front()));
         pageSpeech_clear();
     }
