@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks that every file states its licence, builds
-# with AddressSanitizer and UndefinedBehaviorSanitizer (clang, with clazy's
-# checks) and runs the whole test suite headless: on the offscreen platform,
-# and the window tests once more under a headless Weston; clang-tidy checks
-# the game's code meanwhile; each fuzz target runs for half a minute.
+# Installs what is missing, checks that every file states its licence and
+# every C++ file its style, builds with AddressSanitizer and
+# UndefinedBehaviorSanitizer (clang, with clazy's checks) and runs the whole
+# test suite headless: on the offscreen platform, and the window tests once
+# more under a headless Weston; clang-tidy checks the game's code meanwhile;
+# each fuzz target runs for half a minute.
 # On Debian 12 the Linux suite then runs on Debian 13 as well, in a trixie
 # root made with mmdebstrap and kept under /var/cache/quorave: a release
 # build, offscreen and under Weston.
@@ -62,6 +63,10 @@ trap '[ -z "$root_job" ] || kill "$root_job" 2>/dev/null || true
 # Every file states its licence and copyright (REUSE).
 step "licences"
 reuse lint
+
+# Every C++ file in the style .clang-format states (scripts/format.sh).
+step "formatting"
+scripts/format.sh
 
 step "the Linux game"
 # Compiled by clang through clazy, so that a finding of clazy's or the
