@@ -5,8 +5,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include <imm.h>
+// windows.h first: imm.h takes its types from it.
 #include <windows.h>
+
+#include <imm.h>
 
 using namespace quorave;
 using namespace quorave::testing;
