@@ -47,20 +47,31 @@ mkdir -p "$logs"
 run_one() {
   local name=$1 program=$2
   shift 2
-  local begun=$SECONDS rc=0
-  (
-    cd "$root/$build"
-    unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-    # Qt's offscreen platform on Windows reads fonts from a folder only, not
-    # from Windows: the fonts the game carries, as Linux's tests have them.
-    export QT_QPA_FONTDIR="Z:${root//\//\\}\\${build//\//\\}\\fonts"
-    for assignment in "$@"; do export "${assignment?}"; done
-    # QtTest's own report goes to a file: a Windows GUI program's standard
-    # output does not reach the shell under Wine.
-    report=$(realpath -m "$logs/$name.txt")
-    timeout 600 "$root/tests/windows/wine-run.sh" --qt "$qt" --prefix "$prefix/prefix" "$program" \
-      -o "Z:${report//\//\\},txt"
-  ) > "$logs/$name.log" 2>&1 || rc=$?
+  local begun=$SECONDS rc=0 tries=0 try_began report
+  report=$(realpath -m "$logs/$name.txt")
+  while :; do
+    rc=0 try_began=$SECONDS tries=$((tries + 1))
+    (
+      cd "$root/$build"
+      unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+      # Qt's offscreen platform on Windows reads fonts from a folder only, not
+      # from Windows: the fonts the game carries, as Linux's tests have them.
+      export QT_QPA_FONTDIR="Z:${root//\//\\}\\${build//\//\\}\\fonts"
+      for assignment in "$@"; do export "${assignment?}"; done
+      # QtTest's own report goes to a file: a Windows GUI program's standard
+      # output does not reach the shell under Wine.
+      timeout 600 "$root/tests/windows/wine-run.sh" --qt "$qt" --prefix "$prefix/prefix" "$program" \
+        -o "Z:${report//\//\\},txt"
+    ) > "$logs/$name.log" 2>&1 || rc=$?
+    # Wine at times ends a program at once, before it starts and with no
+    # word, while other programs come and go: a run that failed within
+    # seconds with no report at all is made again, twice at most.
+    if [ "$rc" -eq 0 ] || [ -e "$report" ] || [ $((SECONDS - try_began)) -gt 10 ] || [ "$tries" -ge 3 ]; then
+      break
+    fi
+    mv "$logs/$name.log" "$logs/$name.never-started-$tries.log"
+    printf 'AGAIN %-40s never started (exit %d)\n' "$name" "$rc"
+  done
   if [ "$rc" -eq 0 ]; then
     printf 'PASS  %-40s %3d s\n' "$name" $((SECONDS - begun))
   else
