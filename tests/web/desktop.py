@@ -33,11 +33,12 @@ class DesktopError(RuntimeError):
     pass
 
 
-def _wait(condition, seconds, what):
+def wait_for(condition, seconds, what, error=DesktopError):
+    """Polls condition until it holds; raises error(what) after seconds."""
     deadline = time.monotonic() + seconds
     while not condition():
         if time.monotonic() > deadline:
-            raise DesktopError(what)
+            raise error(what)
         time.sleep(0.05)
 
 
@@ -95,7 +96,7 @@ class Desktop:
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(pulse)
         socket = os.path.join(runtime, "pulse", "native")
-        _wait(lambda: os.path.exists(socket) or pulse.poll() is not None, 20, "PulseAudio did not start")
+        wait_for(lambda: os.path.exists(socket) or pulse.poll() is not None, 20, "PulseAudio did not start")
         if pulse.poll() is not None:
             raise DesktopError("PulseAudio did not start")
 
@@ -119,7 +120,7 @@ class Desktop:
             found[:] = result.stdout.split()
             return bool(found)
 
-        _wait(search, timeout, f"no window of class {klass}")
+        wait_for(search, timeout, f"no window of class {klass}")
         return max(found, key=lambda w: self._area(w))
 
     def _area(self, window):

@@ -17,6 +17,7 @@ import signal
 import subprocess
 import time
 
+from desktop import wait_for
 from orca_speech import Speech
 
 PYTHON = "/usr/bin/python3"
@@ -47,11 +48,7 @@ class ScreenReaderError(RuntimeError):
 
 
 def _wait(condition, seconds, what):
-    deadline = time.monotonic() + seconds
-    while not condition():
-        if time.monotonic() > deadline:
-            raise ScreenReaderError(what)
-        time.sleep(0.05)
+    wait_for(condition, seconds, what, ScreenReaderError)
 
 
 class ScreenReader:
