@@ -97,7 +97,8 @@ struct Input {
 Input readInput(const QByteArray &text)
 {
     Input input;
-    for (const QByteArray &line : text.split('\n')) {
+    const QList<QByteArray> lines = text.split('\n');
+    for (const QByteArray &line : lines) {
         const qsizetype equals = line.indexOf('=');
         if (equals < 0)
             continue;
