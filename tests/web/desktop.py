@@ -42,6 +42,19 @@ def wait_for(condition, seconds, what, error=DesktopError):
         time.sleep(0.05)
 
 
+def stop_processes(processes):
+    """Ends the processes, the last started first: each is asked, then
+    killed after 10 s."""
+    for process in reversed(processes):
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+
 class Desktop:
     """Xvfb on a free display, its keymap a JIS keyboard's, and PulseAudio
     with a null sink; env() is what a browser started on it needs."""
@@ -142,14 +155,7 @@ class Desktop:
         self.run(*command)
 
     def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        stop_processes(self.processes)
         self.processes = []
         shutil.rmtree(self.folder, ignore_errors=True)
 

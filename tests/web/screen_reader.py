@@ -17,7 +17,7 @@ import signal
 import subprocess
 import time
 
-from desktop import wait_for
+from desktop import stop_processes, wait_for
 from orca_speech import Speech
 
 PYTHON = "/usr/bin/python3"
@@ -167,14 +167,7 @@ class ScreenReader:
         return found
 
     def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        stop_processes(self.processes)
         self.processes = []
         # What the helpers and the browsers started and left behind.
         for sig in (signal.SIGTERM, signal.SIGKILL):
