@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <utility>
+
 namespace quorave {
 
 namespace {
@@ -40,15 +42,14 @@ CourseSpeech::CourseSpeech(CourseWindow &window)
     // Named as the main window's button that opens it; the title stays empty.
     window.setAccessibleName(QStringLiteral("レベル設定"));
 
-    QList<QObject *> &buttons = m_buttons;
     for (const Course course : courses) {
         auto *button = window.findChild<QPushButton *>(QStringLiteral("Command%1").arg(int(course) + 1));
         m_readings.set(button, Reading{.role = QAccessible::RadioButton, .checked = [&window, course] {
                                            return window.currentCourse() == course;
                                        }});
-        buttons.append(button);
+        m_buttons.append(button);
     }
-    QObject *group = m_readings.group(&window, words::courseGroupName(), buttons);
+    QObject *group = m_readings.group(&window, words::courseGroupName(), m_buttons);
 
     PictureBox *picture = window.picture();
     m_readings.set(picture, Reading{.role = QAccessible::Graphic, .name = [&window] {
@@ -59,8 +60,8 @@ CourseSpeech::CourseSpeech(CourseWindow &window)
         &window,
         Reading{.children = QList<QObject *>{group, picture, named(&window, "Command5"), named(&window, "Frame1")}});
 
-    connect(&window, &CourseWindow::courseChosen, this, [buttons, picture](Course course) {
-        for (QObject *button : buttons)
+    connect(&window, &CourseWindow::courseChosen, this, [this, picture](Course course) {
+        for (QObject *button : std::as_const(m_buttons))
             checkedChanged(button);
         nameChanged(picture);
         noticeChoice(words::chosen(courseName(course)));

@@ -63,6 +63,7 @@ GameSpeech::GameSpeech(QWidget &window, GameController &game)
     , m_window(window)
     , m_announcer(new Announcer(&window))
     , m_answer(named<QLineEdit>(&window, "Text1"))
+    , m_startHint(named<QLabel>(&window, "Label79"))
     , m_questionHeading(named<QLabel>(&window, "Label75"))
     , m_questionNumber(named<QLabel>(&window, "Label138"))
     , m_score(named<QLabel>(&window, "tokuten"))
@@ -137,7 +138,7 @@ QString GameSpeech::windowSummary() const
     // Between games the end of the last, with its time and score; before
     // the first, the start hint as the window shows it.
     const QString last = m_announcer ? m_announcer->words() : QString();
-    return last.isEmpty() ? named<QLabel>(&m_window, "Label79")->text() : last;
+    return last.isEmpty() ? m_startHint->text() : last;
 }
 
 QString GameSpeech::questionReading() const

@@ -56,6 +56,7 @@ private:
     ReadingSet m_readings;
     QPointer<Announcer> m_announcer;
     QLineEdit *m_answer;
+    QLabel *m_startHint;
     QLabel *m_questionHeading;                   // Label75
     QLabel *m_questionNumber;                    // Label138
     QLabel *m_score;                             // tokuten

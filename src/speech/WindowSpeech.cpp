@@ -8,10 +8,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
-
 #include <QWidget>
 #include <QWindow>
+
 #include <algorithm>
+#include <utility>
 
 namespace quorave {
 
